@@ -1,0 +1,21 @@
+#pragma once
+#include "spin/symbols.h"
+
+#include <QIcon>
+#include <QPixmap>
+
+// The pictures that the main window shows from the start. Sizes are logical pixels.
+namespace tavin::art {
+
+QPixmap backdrop(qreal dpr);                      // 645 x 476
+QIcon programIcon();                              // 32 x 32, a framed portrait
+QPixmap symbolArt(Symbol symbol, qreal dpr);      // 100 x 100, the symbol alone on transparency
+QPixmap symbolTile(Symbol symbol, qreal dpr);     // 100 x 100, the symbol on the reel ground
+QPixmap blankTile(qreal dpr);                     // 100 x 100, the plain reel ground
+QPixmap reelStrip(int reel, qreal dpr);           // 100 x 2900, 29 cells from the strip table
+QPixmap waysFace(int index, qreal dpr);           // 91 x 41, index 1..5: 3 .. 243 Ways
+QPixmap betFace(int index, qreal dpr);            // 91 x 41, index 1..5: Bet 1 .. Bet 20
+QPixmap coinsFace(qreal dpr);                     // 89 x 81
+QPixmap doubleUpFace(bool enabled, qreal dpr);    // 89 x 81
+
+}
