@@ -1,0 +1,137 @@
+#pragma once
+#include "platform/platform.h"
+
+#include <QByteArray>
+#include <QString>
+#include <deque>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tavin::test {
+
+class FakeSettingsStore : public platform::SettingsStore {
+public:
+    using Key = std::pair<std::string, std::string>;
+    std::map<Key, std::string> values;
+    bool failSync = false;
+    int syncs = 0;
+
+    std::string read(std::string_view section, std::string_view key) const override
+    {
+        auto it = values.find({std::string(section), std::string(key)});
+        return it == values.end() ? std::string() : it->second;
+    }
+    void write(std::string_view section, std::string_view key, std::string_view value) override
+    {
+        values[{std::string(section), std::string(key)}] = std::string(value);
+    }
+    bool sync() override { ++syncs; return !failSync; }
+};
+
+class FakeSoundOutput : public platform::SoundOutput {
+public:
+    std::vector<QByteArray> played;   // every start, in order
+    int stops = 0;
+    bool playing = false;
+
+    bool play(const QByteArray& wav) override { played.push_back(wav); playing = true; return true; }
+    void stop() override { ++stops; playing = false; }
+};
+
+class FakeDisplayMode : public platform::DisplayMode {
+public:
+    std::vector<std::pair<int, int>> sets;
+    int restores = 0;
+    void set(int width, int height) override { sets.emplace_back(width, height); }
+    void restore() override { ++restores; }
+};
+
+class FakeScreenInfo : public platform::ScreenInfo {
+public:
+    int dpi = 96;
+    int logicalDpiX() const override { return dpi; }
+};
+
+class FakeDialogs : public platform::Dialogs {
+public:
+    struct Shown { QString title, text; Icon icon; bool question; };
+    std::vector<Shown> shown;
+    std::deque<bool> answers;   // for askYesNo; No when empty
+
+    void inform(const QString& title, const QString& text, Icon icon) override
+    {
+        shown.push_back({title, text, icon, false});
+    }
+    bool askYesNo(const QString& title, const QString& text, Icon icon) override
+    {
+        shown.push_back({title, text, icon, true});
+        if (answers.empty())
+            return false;
+        bool a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
+class FakeSleeper : public platform::Sleeper {
+public:
+    std::vector<int> sleeps;
+    void sleep(int milliseconds) override { sleeps.push_back(milliseconds); }
+};
+
+class FakeRandom : public platform::RandomSource {
+public:
+    std::deque<double> values;   // given out in order; 0 when empty
+    double uniform() override
+    {
+        if (values.empty())
+            return 0.0;
+        double v = values.front();
+        values.pop_front();
+        return v;
+    }
+};
+
+class FakeMousePointer : public platform::MousePointer {
+public:
+    bool busy = false;
+    int arrows = 0;
+    void setArrow() override { busy = false; ++arrows; }
+    void setBusy() override { busy = true; }
+};
+
+class FakeLinkOpener : public platform::LinkOpener {
+public:
+    std::vector<QString> opened;
+    bool succeed = true;
+    bool open(const QString& url) override { opened.push_back(url); return succeed; }
+};
+
+class FakeProcessControl : public platform::ProcessControl {
+public:
+    int ends = 0;
+    void endNow() override { ++ends; }
+};
+
+// Every fake, wired into one Platform.
+struct FakePlatform {
+    FakeSettingsStore store;
+    FakeSoundOutput sound;
+    FakeDisplayMode display;
+    FakeScreenInfo screen;
+    FakeDialogs dialogs;
+    FakeSleeper sleeper;
+    FakeRandom random;
+    FakeMousePointer pointer;
+    FakeLinkOpener link;
+    FakeProcessControl process;
+
+    platform::Platform platform()
+    {
+        return {store, sound, display, screen, dialogs, sleeper, random, pointer, link, process};
+    }
+};
+
+}
