@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/process_control.h"
+
+namespace tavin::platform {
+
+class ExitProcessControl : public ProcessControl {
+public:
+    // Flushes the standard streams and ends with exit status 0; no destructor,
+    // handler or event loop of the game runs afterwards.
+    [[noreturn]] void endNow() override;
+};
+
+}
