@@ -1,0 +1,128 @@
+#include "assets/gamble_art.h"
+
+#include "assets/svg_render.h"
+
+#include <QFont>
+#include <QPainter>
+
+#include <array>
+
+namespace tavin::art {
+
+namespace {
+
+constexpr QSize kCardSize(100, 153);
+constexpr QSize kTileSize(50, 50);
+
+struct Suit {
+    const char* source;
+    char letter;
+    qreal letterCentre;   // height of the pip's belly, as a fraction of the pip box
+    QRgb ink;
+};
+
+// Card order: hearts, clubs, diamonds, spades. Every suit carries its letter as
+// well as its shape and colour, so it can be told apart without colour.
+constexpr std::array<Suit, 4> kSuits{{
+    {"suit-heart", 'H', 0.42, 0xffc8102e},
+    {"suit-club", 'C', 0.58, 0xff141418},
+    {"suit-diamond", 'D', 0.50, 0xffc8102e},
+    {"suit-spade", 'S', 0.58, 0xff141418},
+}};
+
+QFont boldFont(const QString& family, int pixels)
+{
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(true);
+    return font;
+}
+
+// The suit's pip in box, with its letter in white on the pip's belly.
+void drawPip(QPainter& painter, const Suit& suit, const QRect& box, qreal dpr, int letterPixels)
+{
+    painter.drawPixmap(box.topLeft(), renderSvg(QString::fromLatin1(suit.source), box.size(), dpr));
+    if (letterPixels == 0)
+        return;
+    const QPointF centre(box.center().x() + 0.5, box.top() + box.height() * suit.letterCentre);
+    const QRectF letterBox(centre.x() - letterPixels, centre.y() - letterPixels, 2.0 * letterPixels, 2.0 * letterPixels);
+    painter.setFont(boldFont(QStringLiteral("Liberation Sans"), letterPixels));
+    painter.setPen(QColor(0, 0, 0, 90));
+    painter.drawText(letterBox.translated(1, 1), Qt::AlignCenter, QString(QChar(suit.letter)));
+    painter.setPen(Qt::white);
+    painter.drawText(letterBox, Qt::AlignCenter, QString(QChar(suit.letter)));
+}
+
+// "A" over a small pip, in the top left corner and turned about the centre into the bottom right.
+void drawCornerIndex(QPainter& painter, const Suit& suit, qreal dpr)
+{
+    for (int turn = 0; turn < 2; ++turn) {
+        painter.save();
+        if (turn == 1) {
+            painter.translate(kCardSize.width(), kCardSize.height());
+            painter.rotate(180);
+        }
+        painter.setFont(boldFont(QStringLiteral("Liberation Serif"), 17));
+        painter.setPen(QColor::fromRgba(suit.ink));
+        painter.drawText(QRect(2, 3, 18, 18), Qt::AlignCenter, QStringLiteral("A"));
+        drawPip(painter, suit, QRect(4, 21, 14, 14), dpr, 0);
+        painter.restore();
+    }
+}
+
+QPixmap ace(const Suit& suit, qreal dpr)
+{
+    QPixmap card = renderSvg(QStringLiteral("card-face"), kCardSize, dpr);
+    if (card.isNull())
+        return card;
+    QPainter painter(&card);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    drawCornerIndex(painter, suit, dpr);
+    drawPip(painter, suit, QRect(23, 49, 54, 54), dpr, 22);
+    return card;
+}
+
+QPixmap joker(qreal dpr)
+{
+    QPixmap card = renderSvg(QStringLiteral("card-face"), kCardSize, dpr);
+    if (card.isNull())
+        return card;
+    QPainter painter(&card);
+    painter.drawPixmap(0, 0, renderSvg(QStringLiteral("card-joker"), kCardSize, dpr));
+    return card;
+}
+
+QPixmap suitTile(const Suit& suit, qreal dpr)
+{
+    QPixmap tile = renderSvg(QStringLiteral("suit-tile"), kTileSize, dpr);
+    if (tile.isNull())
+        return tile;
+    QPainter painter(&tile);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    drawPip(painter, suit, QRect(6, 6, 38, 38), dpr, 15);
+    return tile;
+}
+
+}
+
+std::vector<QPixmap> cards(qreal dpr)
+{
+    std::vector<QPixmap> images;
+    for (const Suit& suit : kSuits)
+        images.push_back(ace(suit, dpr));
+    images.push_back(joker(dpr));
+    for (const Suit& suit : kSuits)
+        images.push_back(suitTile(suit, dpr));
+    return images;
+}
+
+QPixmap gambleBackdrop(qreal dpr) { return renderSvg(QStringLiteral("gamble-backdrop"), {254, 375}, dpr); }
+QPixmap redFace(qreal dpr) { return renderSvg(QStringLiteral("face-red"), {64, 26}, dpr); }
+QPixmap blackFace(qreal dpr) { return renderSvg(QStringLiteral("face-black"), {64, 26}, dpr); }
+QPixmap takeWinFace(qreal dpr) { return renderSvg(QStringLiteral("face-takewin"), {100, 26}, dpr); }
+QPixmap winBanner(qreal dpr) { return renderSvg(QStringLiteral("banner-win"), {150, 30}, dpr); }
+QPixmap loseBanner(qreal dpr) { return renderSvg(QStringLiteral("banner-lose"), {150, 30}, dpr); }
+
+}
