@@ -1,0 +1,30 @@
+#pragma once
+#include "shell/player_record.h"
+
+#include <cstdint>
+
+namespace tavin {
+
+// Each booking applies to the record whole or, when any value would leave 32 bits, not at all.
+
+// total += spinWin, wager += bet, games += 1, bank -= bet.
+bool bookSpin(PlayerRecord& record, std::int32_t spinWin, std::int32_t bet);
+// The exact reverse of bookSpin, for a voided spin.
+bool undoBooking(PlayerRecord& record, std::int32_t spinWin, std::int32_t bet);
+// bank += spinWin, once the reels have stopped.
+bool creditWin(PlayerRecord& record, std::int32_t spinWin);
+
+// The payout governor, on the record after the booking: below 243 ways, a player returned
+// at least 98 percent so far loses a win above 2.25 coins. No wager yet means no verdict.
+bool governorVoids(const PlayerRecord& record, std::int16_t waysLevel, std::int32_t spinWin,
+                   std::int16_t coinMultiplier);
+
+enum class Verdict { stands, voided };
+
+// Books the spin and applies the governor. A voided spin leaves the record as it was
+// before; the caller then redraws the whole spin, as often as it takes. A spin whose
+// booking does not fit stands unbooked.
+Verdict settleSpin(PlayerRecord& record, std::int16_t waysLevel, std::int16_t coinMultiplier,
+                   std::int32_t spinWin);
+
+}
