@@ -3,12 +3,13 @@
 #include "assets/svg_render.h"
 
 #include <QFont>
-#include <QFontMetricsF>
+#include <QtMath>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <array>
 
 namespace tavin::art {
@@ -34,53 +35,71 @@ QPixmap canvas(QSize size, qreal dpr)
     return pixmap;
 }
 
-// Button lettering: warm gold with a dark rim, shrunk until it fits the box.
-void letter(QPainter& painter, const QRectF& box, const QString& words)
+QPainterPath outline(const QFont& font, const QString& words)
+{
+    QPainterPath path;
+    path.addText(0, 0, font, words);
+    return path;
+}
+
+// The largest lettering at which every line fits its share of the box, so that
+// the faces of a row all speak in one size.
+QFont fittedFont(const QStringList& lines, QSizeF box)
 {
     QFont font(QStringLiteral("Comic Neue"));
     font.setBold(true);
-    qreal pixels = box.height();
-    QPainterPath path;
-    for (;; pixels -= 0.5) {
-        font.setPixelSize(qRound(pixels));
-        path = QPainterPath();
-        path.addText(0, 0, font, words);
-        if (pixels <= 6 || (path.boundingRect().width() <= box.width() && path.boundingRect().height() <= box.height()))
+    for (int pixels = qFloor(box.height()); pixels > 6; --pixels) {
+        font.setPixelSize(pixels);
+        const bool fits = std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
+            const QRectF bounds = outline(font, line).boundingRect();
+            return bounds.width() <= box.width() && bounds.height() <= box.height();
+        });
+        if (fits)
             break;
     }
-    const QRectF bounds = path.boundingRect();
-    path.translate(box.center() - bounds.center());
+    return font;
+}
 
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(path.translated(1.2, 1.4), QColor(0, 0, 0, 110));
-    painter.strokePath(path, QPen(QColor(70, 20, 0), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+// Warm gold lettering with a dark rim, centred in its box.
+void letter(QPainter& painter, const QRectF& box, const QString& words, const QFont& font)
+{
+    QPainterPath path = outline(font, words);
+    path.translate(box.center() - path.boundingRect().center());
     const QRectF placed = path.boundingRect();
     QLinearGradient gold(placed.topLeft(), placed.bottomLeft());
     gold.setColorAt(0, QColor(255, 246, 170));
     gold.setColorAt(0.5, QColor(255, 196, 60));
     gold.setColorAt(1, QColor(240, 120, 20));
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(path.translated(1.2, 1.4), QColor(0, 0, 0, 110));
+    painter.strokePath(path, QPen(QColor(70, 20, 0), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.fillPath(path, gold);
     painter.restore();
 }
 
-QPixmap face(const QString& source, QSize size, const QStringList& lines, const QRectF& letterBox, qreal dpr)
+// A face picture with lines of lettering stacked in a box; the font is fitted to
+// `sizedFor`, the lines of every face that shares this look.
+QPixmap face(const QString& source, QSize size, const QStringList& lines, const QStringList& sizedFor,
+             const QRectF& letterBox, qreal dpr)
 {
     QPixmap pixmap = canvas(size, dpr);
     QPainter painter(&pixmap);
     painter.drawPixmap(0, 0, renderSvg(source, size, dpr));
     const qreal lineHeight = letterBox.height() / lines.size();
+    const QFont font = fittedFont(sizedFor, QSizeF(letterBox.width(), lineHeight));
     for (int i = 0; i < lines.size(); ++i)
-        letter(painter, QRectF(letterBox.left(), letterBox.top() + i * lineHeight, letterBox.width(), lineHeight), lines[i]);
+        letter(painter, QRectF(letterBox.left(), letterBox.top() + i * lineHeight, letterBox.width(), lineHeight),
+               lines[i], font);
     return pixmap;
 }
 
-QPixmap plate(const QString& source, int index, const std::array<const char*, 5>& words, qreal dpr)
+QPixmap plate(const QString& source, int index, const QStringList& row, qreal dpr)
 {
-    if (index < 1 || index > 5)
+    if (index < 1 || index > row.size())
         return {};
-    return face(source, kPlateSize, {QLatin1String(words[static_cast<size_t>(index - 1)])},
-                QRectF(7, 7, 77, 26), dpr);
+    return face(source, kPlateSize, {row[index - 1]}, row, QRectF(7, 7, 77, 26), dpr);
 }
 
 // Grey and flat, as a switched-off lamp looks.
@@ -106,7 +125,7 @@ QPixmap backdrop(qreal dpr)
     QPixmap pixmap = canvas({645, 476}, dpr);
     QPainter painter(&pixmap);
     painter.drawPixmap(0, 0, renderSvg(QStringLiteral("backdrop"), {645, 476}, dpr));
-    painter.drawPixmap(566, -3, renderSvg(symbolSource(Symbol::clef), {58, 58}, dpr));
+    painter.drawPixmap(590, -2, renderSvg(symbolSource(Symbol::clef), {60, 60}, dpr));
     return pixmap;
 }
 
@@ -158,23 +177,28 @@ QPixmap reelStrip(int reel, qreal dpr)
 
 QPixmap waysFace(int index, qreal dpr)
 {
-    return plate(QStringLiteral("face-ways"), index, {"3 Ways", "9 Ways", "27 Ways", "81 Ways", "243 Ways"}, dpr);
+    static const QStringList kRow{QStringLiteral("3 Ways"), QStringLiteral("9 Ways"), QStringLiteral("27 Ways"),
+                                  QStringLiteral("81 Ways"), QStringLiteral("243 Ways")};
+    return plate(QStringLiteral("face-ways"), index, kRow, dpr);
 }
 
 QPixmap betFace(int index, qreal dpr)
 {
-    return plate(QStringLiteral("face-bet"), index, {"Bet 1", "Bet 2", "Bet 5", "Bet 10", "Bet 20"}, dpr);
+    static const QStringList kRow{QStringLiteral("Bet 1"), QStringLiteral("Bet 2"), QStringLiteral("Bet 5"),
+                                  QStringLiteral("Bet 10"), QStringLiteral("Bet 20")};
+    return plate(QStringLiteral("face-bet"), index, kRow, dpr);
 }
 
 QPixmap coinsFace(qreal dpr)
 {
-    return face(QStringLiteral("coins-face"), kBigFaceSize, {QStringLiteral("Coins")}, QRectF(8, 6, 73, 26), dpr);
+    const QStringList words{QStringLiteral("Coins")};
+    return face(QStringLiteral("coins-face"), kBigFaceSize, words, words, QRectF(8, 6, 73, 26), dpr);
 }
 
 QPixmap doubleUpFace(bool enabled, qreal dpr)
 {
-    const QPixmap lit = face(QStringLiteral("double-up-face"), kBigFaceSize,
-                             {QStringLiteral("Double"), QStringLiteral("Up")}, QRectF(8, 8, 73, 50), dpr);
+    const QStringList words{QStringLiteral("Double"), QStringLiteral("Up")};
+    const QPixmap lit = face(QStringLiteral("double-up-face"), kBigFaceSize, words, words, QRectF(7, 5, 75, 44), dpr);
     return enabled ? lit : dimmed(lit);
 }
 
