@@ -2,7 +2,9 @@
 #include "platform/sound_output.h"
 
 #include <QByteArray>
+#include <QString>
 #include <array>
+#include <utility>
 
 namespace tavin {
 
@@ -13,7 +15,11 @@ public:
     static constexpr int kFirst = 101;
     static constexpr int kLast = 117;
 
-    explicit SoundBank(platform::SoundOutput& output) : output_(output) {}
+    // `prefix` is where the resources live; tests point it at a folder of their own.
+    explicit SoundBank(platform::SoundOutput& output, QString prefix = QStringLiteral(":/wave/"))
+        : output_(output), prefix_(std::move(prefix))
+    {
+    }
 
     // Reads every resource in order; one that is missing leaves its buffer empty.
     void load();
@@ -24,6 +30,7 @@ public:
 
 private:
     platform::SoundOutput& output_;
+    QString prefix_;
     std::array<QByteArray, kLast - kFirst + 1> buffers_;
 };
 
