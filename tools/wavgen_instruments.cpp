@@ -302,7 +302,7 @@ void hiHat(std::vector<float>& out, std::size_t start, int rate, const Strike& s
     for (std::size_t i = 0; i < v.count(); ++i) {
         const double t = v.time(i);
         const double white = noise.next();
-        v.add(i, s.velocity * 0.3 * rise(t, 0.0008) * (white - last) * std::exp(-t / decay));
+        v.add(i, s.velocity * 0.45 * rise(t, 0.0008) * (white - last) * std::exp(-t / decay));
         last = white;
     }
 }

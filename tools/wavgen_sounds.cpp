@@ -18,7 +18,7 @@ SoundDesign startChime()
 {
     return {101, kRate, 8, 0.51, {{0, 150}},
             {{I::Bell, "o5 l32 c e g > c8"},
-             {I::Harp, "o4 r16. [c e g > c]4", 0.6f}},
+             {I::Harp, "o4 r16. [c e g > c]4", 0.4f}},
             0.15f};
 }
 
@@ -27,7 +27,7 @@ SoundDesign littleFanfare()
     return {106, kRate, 8, 1.16, {{0, 160}},
             {{I::Brass, "o4 l16 v75 g > c e g8 e g4"},
              {I::Bell, "o5 l16 g > c e g8 e g4", 0.3f},
-             {I::Harp, "o4 r4. [c e g > c]4", 0.5f},
+             {I::Harp, "o4 r4. [c e g > c]4", 0.3f},
              {I::Bass, "o3 c4 < g8 > c4", 0.6f}},
             0.15f};
 }
@@ -37,7 +37,7 @@ SoundDesign pianoRun()
     return {102, kRate, 8, 2.22, {{0, 150}},
             {{I::Keys, "o5 l16 c d e f g8 e8 c8 e8 g4 > c4"},
              {I::Bell, "o6 r1 c4", 0.3f},
-             {I::Harp, "o3 l8 c g > c e g e | < g > f | [c e g]4", 0.5f},
+             {I::Harp, "o3 l8 c g > c e g e | < g > f | [c e g]4", 0.4f},
              {I::Bass, "o3 c2. < g4 > c4", 0.5f},
              {I::HiHat, "o4 l8 v50 (r c)5", 0.6f}},
             0.18f};
@@ -74,8 +74,8 @@ SoundDesign serenade()
             {{I::Strings, "o4 l8 g4 r d g4 r d | g d g b > d4 r4 | c4 r < a > c4 r < a | > c < a f# a g2"},
              {I::Flute, "o5 l8 g4 r d g4 r d | g d g b > d4 r4 | c4 r < a > c4 r < a | > c < a f# a g2",
               0.35f},
-             {I::Keys, "o4 l8 q3 (r [g b > d])8 | (r [f# a > c])6 | q7 [g b > d]2", 0.35f},
-             {I::Bass, "o3 l4 g r g r | g r g r | d r d r | d r < g2", 0.6f},
+             {I::Keys, "o4 l8 q3 (r [g b > d])8 | (r [f# a > c])6 | q7 [g b > d]2", 0.25f},
+             {I::Bass, "o3 l4 g r g r | g r g r | d r d r | d r < g2", 0.45f},
              {I::Harp, "r1 r1 r1 r2 o4 l32 g b > d g b > d g8.", 0.5f}},
             0.22f};
 }
@@ -113,8 +113,8 @@ SoundDesign joyHymn()
             {{I::Harp, "o4 l32 d e f# g a b > c# d e f# g a b > c# d r32 | "
                        "o4 l8 (d f# a f#)2 | d f# a f# c# e a e | d f# a f# c# e a e | d f# a f# c# e a e | "
                        "r1 r1 r1 r1 | o4 l32 c# d e f# g a b > c# d e f# g a b > c# d",
-              0.45f},
-             {I::Flute, "r2 o5 l4 f# f# g a | a g f# e | d d e f# | f#4. e8 e2", 0.8f},
+              0.35f},
+             {I::Flute, "r2 o5 l4 f# f# g a | a g f# e | d d e f# | f#4. e8 e2", 1.0f},
              {I::Brass, "r2 r1 r1 r1 r1 o5 l4 f# f# g a | a g f# e | d d e f# | e4. d8 d2 | "
                         "r2 o4 [d f# a > d]2",
               0.7f},
@@ -146,7 +146,7 @@ SoundDesign grandWaltz()
              {I::Keys, "o4 l4 q4 (r [f# a > d] [f# a > d])2 | (r [e g > c#] [e g > c#])4 | "
                        "(r [f# a > d] [f# a > d])4 | (r [g b > d] [g b > d])2 | r [f# a > d] [f# a > d] | "
                        "r [e g > c#] [e g > c#] | r [f# a > d] [f# a > d] | q7 [f# a > d]",
-              0.4f},
+              0.3f},
              {I::Bass, "o3 l4 d r2 | < a r2 > | < a r2 | a r2 | a r2 | a r2 > | d r2 | < a r2 > | "
                        "d r2 | < a r2 > | < g r2 | g r2 > | d r2 | < a r2 > | d r2 | d",
               0.6f},
@@ -223,7 +223,7 @@ SoundDesign jackpot()
              {I::Bass, "o2 g1 | o3 c4 o2 g4 o3 c4 o2 g4 | o3 f4 c4 c4 o2 g4 | o3 f4 c4 o2 g4 o3 d4 | o3 c2.", 0.6f},
              {I::Timpani, "o2 l32 v30 (g)8 v45 (g)8 v60 (g)8 v80 (g)8 | o3 l4 c r c r | r1 | "
                           "r2 o2 v60 (g32)16 | o3 v100 c2.",
-              0.7f},
+              0.5f},
              {I::Snare, "r1 r1 o4 v60 (c8 c16 c16 c8 r8)4 | v90 c4", 0.5f},
              {I::Crash, "r1 o4 v70 c4 r4 r2 r1 r1 v90 c2.", 0.5f}},
             0.25f};
