@@ -19,6 +19,7 @@ namespace {
 struct LevelCells {
     std::int16_t waysLevel;
     std::set<int> played;
+    friend void PrintTo(const LevelCells& c, std::ostream* os) { *os << "level " << c.waysLevel; }
 };
 const LevelCells kLevels[]{
     {1, {1, 2, 3, 5, 8, 11, 14}},
