@@ -99,7 +99,7 @@ QPixmap plate(const QString& source, int index, const QStringList& row, qreal dp
 {
     if (index < 1 || index > row.size())
         return {};
-    return face(source, kPlateSize, {row[index - 1]}, row, QRectF(7, 7, 77, 26), dpr);
+    return face(source, kPlateSize, {row[index - 1]}, row, QRectF(6, 7, 79, 26), dpr);
 }
 
 // Grey and flat, as a switched-off lamp looks.
@@ -139,14 +139,12 @@ QIcon programIcon()
 
 QPixmap symbolArt(Symbol symbol, qreal dpr)
 {
-    QPixmap pixmap = renderSvg(symbolSource(symbol), kCellSize, dpr);
-    return pixmap.isNull() ? canvas(kCellSize, dpr) : pixmap;
+    return renderSvg(symbolSource(symbol), kCellSize, dpr);
 }
 
 QPixmap blankTile(qreal dpr)
 {
-    QPixmap pixmap = renderSvg(QStringLiteral("reel-ground"), kCellSize, dpr);
-    return pixmap.isNull() ? canvas(kCellSize, dpr) : pixmap;
+    return renderSvg(QStringLiteral("reel-ground"), kCellSize, dpr);
 }
 
 QPixmap symbolTile(Symbol symbol, qreal dpr)

@@ -98,7 +98,7 @@ TEST_P(MainArtAtScale, StripCellsShowTheirSymbolsTile)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, MainArtAtScale, ::testing::Values(1.0, 2.0));
+INSTANTIATE_TEST_SUITE_P(Scales, MainArtAtScale, ::testing::Values(1.0, 1.25, 2.0));
 
 TEST(MainArt, EverySymbolHasArtOfItsOwn)
 {
