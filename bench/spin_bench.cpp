@@ -77,10 +77,40 @@ void exactReturn()
     std::printf("enumeration of all five levels: %.2f s\n", took.count());
 }
 
+// A fresh player at one coin, each voided spin undone and drawn again as the game does.
+void returnWithGovernor()
+{
+    constexpr int kSpins = 1'000'000;
+    const auto start = Clock::now();
+    for (int i = 0; i < 5; ++i) {
+        const std::int16_t waysLevel = kWaysLevels[i];
+        std::mt19937_64 rng(20240601 + i);
+        SpinRecord record;
+        PlayerRecord player;
+        std::int64_t voids = 0;
+        for (int spin = 0; spin < kSpins; ++spin) {
+            for (;;) {
+                const SpinEvaluation e = drawAndEvaluate(record, rng, waysLevel, 1);
+                if (settleSpin(player, waysLevel, 1, e.spinWin) == Verdict::voided) {
+                    ++voids;
+                    continue;
+                }
+                creditWin(player, e.spinWin);
+                break;
+            }
+        }
+        std::printf("ways %d with governor: return %.6f%% over %d spins (%lld voided and drawn again)\n",
+                    kWays[i], 100.0 * player.total / player.wager, player.games, static_cast<long long>(voids));
+    }
+    const std::chrono::duration<double> took = Clock::now() - start;
+    std::printf("governor simulation: %.2f s\n", took.count());
+}
+
 }
 
 int main()
 {
     windowsPerSecond();
     exactReturn();
+    returnWithGovernor();
 }
