@@ -27,7 +27,7 @@ Unplayed unplayed(std::int16_t waysLevel)
     case 3: return kUnplayedByLevel[1];
     case 7: return kUnplayedByLevel[2];
     case 15: return kUnplayedByLevel[3];
-    default: return unplayedAt(waysLevel);
+    default: return {};  // 243 ways; the buttons set no other level
     }
 }
 
