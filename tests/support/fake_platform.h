@@ -17,9 +17,11 @@ public:
     std::map<Key, std::string> values;
     bool failSync = false;
     int syncs = 0;
+    mutable int reads = 0;
 
     std::string read(std::string_view section, std::string_view key) const override
     {
+        ++reads;
         auto it = values.find({std::string(section), std::string(key)});
         return it == values.end() ? std::string() : it->second;
     }

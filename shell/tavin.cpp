@@ -1,0 +1,375 @@
+#include "shell/tavin.h"
+
+#include "assets/frames.h"
+#include "assets/gamble_art.h"
+#include "assets/main_art.h"
+#include "shell/cover_shape.h"
+#include "shell/money_text.h"
+#include "shell/picture_button.h"
+#include "shell/player_record_store.h"
+#include "shell/sound_bank.h"
+#include "shell/tavin_layout.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLocale>
+#include <QMenuBar>
+
+namespace tavin {
+
+namespace {
+
+const QColor kGrey(192, 192, 192);
+const QColor kYellow(255, 255, 0);
+const QColor kPaleYellow(255, 255, 192);
+
+QFont comicFont(qreal points)
+{
+    QFont f(QStringLiteral("Comic Neue"));
+    f.setPointSizeF(points);
+    f.setBold(true);
+    return f;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QColor& colour)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+    return label;
+}
+
+PictureButton* makeButton(QWidget* parent, const QString& name, const QString& tooltip = {})
+{
+    auto* button = new PictureButton(parent);
+    button->setObjectName(name);
+    if (!tooltip.isEmpty())
+        button->setToolTip(tooltip);
+    return button;
+}
+
+QString indexed(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
+
+// The screen check's message: each line ends in a lone carriage return.
+QString largeFontsText()
+{
+    const char* const lines[] = {
+        "You are still using Large Fonts!!,This Game Will Not Run Correctly.",
+        "There is no facility in this software to change them.",
+        "To Change Manually :-",
+        "Right Click On DeskTop",
+        "Select Properties",
+        "Select Settings",
+        "Click Advanced Button",
+        "Select SMALL Fonts (or 96 DPI)",
+        "A Re-Boot Is Then Required",
+        "",
+        "To Change Back After Do The Reverse :-",
+    };
+    QString text;
+    for (const char* line : lines)
+        text += QString::fromLatin1(line) + QChar(13);
+    return text;
+}
+
+}
+
+Tavin::Tavin(platform::Platform platform, MachineState& machine, SoundBank& sounds)
+    : platform_(platform), machine_(machine), sounds_(sounds)
+{
+    setWindowTitle(QStringLiteral("Slot Tavin (classics theme)"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setWindowIcon(art::programIcon());
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    setFont(font);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kGrey);
+    pal.setColor(QPalette::WindowText, Qt::white);
+    setPalette(pal);
+
+    buildControls();
+    applyLayout(*this, tavinLayout());
+    centralWidget()->setFixedSize(centralWidget()->size());
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    Timerwincounter = new GameTimer(50, this);
+    Timervosk = new GameTimer(60, this);
+    Timerscatter = new GameTimer(100, this);
+    timerballflash = new GameTimer(100, this);
+    Timerflash = new GameTimer(100, this);
+
+    mnuabout = menuBar()->addAction(QStringLiteral("&About"));
+    mnuptble = menuBar()->addAction(QStringLiteral("&Paytable"));
+    mnuplayer = menuBar()->addAction(QStringLiteral("&Options"));
+    mnucredit = menuBar()->addAction(QStringLiteral("Quick Credit"));
+    mnuexit = menuBar()->addAction(QStringLiteral("&Exit"));
+    connect(mnucredit, &QAction::triggered, this, &Tavin::mnucredit_Click);
+    connect(mnuexit, &QAction::triggered, this, &Tavin::mnuexit_Click);
+    connect(COINSIN, &QAbstractButton::clicked, this, &Tavin::COINSIN_Click);
+    for (int i = 1; i <= 5; ++i) {
+        connect(payline[i], &QAbstractButton::clicked, this, [this, i] { payline_Click(i); });
+        connect(play[i], &QAbstractButton::clicked, this, [this, i] { play_Click(i); });
+    }
+
+    qApp->installEventFilter(this);
+}
+
+Tavin::~Tavin() { qApp->removeEventFilter(this); }
+
+void Tavin::buildControls()
+{
+    const qreal dpr = qApp->devicePixelRatio();
+
+    auto* client = new QLabel(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    client->setPixmap(art::backdrop(dpr));
+    setCentralWidget(client);
+
+    // Created bottom to top: what comes later lies over what came before.
+    PANELBANK = makeLabel(client, "PANELBANK", kYellow);
+    Lblcredit = makeLabel(client, "Lblcredit", kPaleYellow);
+    LABWIN = makeLabel(client, "LABWIN", kYellow);
+    lblwin = makeLabel(client, "lblwin", kPaleYellow);
+    LABLAST = makeLabel(client, "LABLAST", kYellow);
+    lbllast = makeLabel(client, "lbllast", kPaleYellow);
+    for (QLabel* big : {PANELBANK, LABWIN, LABLAST}) {
+        big->setFont(comicFont(14.25));
+        big->setText(QStringLiteral(" "));
+    }
+
+    for (int i = 1; i <= 5; ++i) {
+        payline[i] = makeButton(client, indexed("payline", i));
+        payline[i]->setFace(art::waysFace(i, dpr));
+        play[i] = makeButton(client, indexed("play", i));
+        play[i]->setFace(art::betFace(i, dpr));
+    }
+    const char* const waysTips[] = {" Play 3 Lines", "Play 9 Lines", "Play 27 Lines", "Play 81 Lines", "Play 243 Lines"};
+    const char* const betTips[] = {"Bet 1 Coin", "Bet 2 Coins", "Bet 5 Coins", "Bet 10 Coins", "Bet 20 Coins"};
+    for (int i = 1; i <= 5; ++i) {
+        payline[i]->setToolTip(QString::fromLatin1(waysTips[i - 1]));
+        play[i]->setToolTip(QString::fromLatin1(betTips[i - 1]));
+    }
+    COINSIN = makeButton(client, QStringLiteral("COINSIN"), QStringLiteral("Click For Credit"));
+    COINSIN->setFace(art::coinsFace(dpr));
+    doublebutton = makeButton(client, QStringLiteral("doublebutton"), QStringLiteral("Click to double or lose win"));
+    doublebutton->setFace(art::doubleUpFace(true, dpr));
+    doublebutton->setDisabledFace(art::doubleUpFace(false, dpr));
+    doublebutton->setEnabled(false);
+
+    for (int r = 1; r <= 5; ++r) {
+        auto* window = new QWidget(client);
+        window->setObjectName(QStringLiteral("Picture%1").arg(r));
+        window->setAutoFillBackground(true);
+        QPalette white = window->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        window->setPalette(white);
+        Picture[r] = window;
+
+        reel[r] = new QLabel(window);
+        reel[r]->setObjectName(QStringLiteral("reel%1").arg(r));
+        reel[r]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        reel[r]->setPixmap(art::reelStrip(r, dpr));
+        for (int row : {1, 3}) {
+            const int cell = 3 * (r - 1) + row;
+            if (r == 1)
+                continue;
+            Shape[cell] = new CoverShape(window);
+            Shape[cell]->setObjectName(indexed("Shape", cell));
+            Shape[cell]->hide();
+        }
+        for (int row = 1; row <= 3; ++row) {
+            const int cell = 3 * (r - 1) + row;
+            flasher[cell] = new QLabel(window);
+            flasher[cell]->setObjectName(indexed("flasher", cell));
+            flasher[cell]->hide();
+        }
+    }
+
+    pandouble = new QLabel(client);
+    pandouble->setObjectName(QStringLiteral("pandouble"));
+    pandouble->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    pandouble->setPixmap(art::gambleBackdrop(dpr));
+    pandouble->hide();
+    risklab = makeLabel(pandouble, "risklab", kYellow);
+    risklab->setAlignment(Qt::AlignCenter);
+    risklab->setFont(comicFont(18));
+    lblsuit = makeLabel(pandouble, "lblsuit", Qt::white);
+    lblsuit->hide();
+    lblblackred = makeLabel(pandouble, "lblblackred", kYellow);
+    lblblackred->setFont(comicFont(8.25));
+    imagelistcards = ImageList(art::cards(dpr));
+    piccardholder = new QLabel(pandouble);
+    piccardholder->setObjectName(QStringLiteral("piccardholder"));
+    piccardholder->setFrameShape(QFrame::Box);
+    piccardholder->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    piccardholder->setPixmap(imagelistcards.image(5));
+    for (int k = 1; k <= 4; ++k)
+        suitbet[k] = makeButton(pandouble, indexed("suitbet", k));
+    betred = makeButton(pandouble, QStringLiteral("betred"));
+    betred->setFace(art::redFace(dpr));
+    cancelbet = makeButton(pandouble, QStringLiteral("cancelbet"));
+    cancelbet->setFace(art::takeWinFace(dpr));
+    betblack = makeButton(pandouble, QStringLiteral("betblack"));
+    betblack->setFace(art::blackFace(dpr));
+    for (int k = 1; k <= 5; ++k) {
+        historypic[k] = makeButton(pandouble, indexed("historypic", k));
+        historypic[k]->setEnabled(false);
+        historypic[k]->hide();
+    }
+    Label1 = makeLabel(pandouble, "Label1", kYellow);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(comicFont(9.75));
+    Label1->setText(QStringLiteral("past history"));
+    gamblewin = new QLabel(pandouble);
+    gamblewin->setObjectName(QStringLiteral("gamblewin"));
+    gamblewin->setPixmap(art::winBanner(dpr));
+    gamblelose = new QLabel(pandouble);
+    gamblelose->setObjectName(QStringLiteral("gamblelose"));
+    gamblelose->setPixmap(art::loseBanner(dpr));
+
+    pannomoney = new QLabel(client);
+    pannomoney->setObjectName(QStringLiteral("pannomoney"));
+    pannomoney->setText(QStringLiteral("Not Enough Credit For This Bet !!"));
+    pannomoney->setAlignment(Qt::AlignCenter);
+    pannomoney->setFont(comicFont(14.25));
+    pannomoney->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    pannomoney->setLineWidth(2);
+    pannomoney->setAutoFillBackground(true);
+    QPalette red = pannomoney->palette();
+    red.setColor(QPalette::Window, QColor(192, 0, 0));
+    red.setColor(QPalette::WindowText, Qt::white);
+    pannomoney->setPalette(red);
+    pannomoney->hide();
+
+    ImageList1 = ImageList(art::clefFrames(dpr));
+    ImageList2 = ImageList(art::portraitFrames(dpr));
+    ImageList3 = ImageList(art::ballFrames(dpr));
+}
+
+bool Tavin::IsScreenFontSmall()
+{
+    machine_.screendpi = platform_.screen.logicalDpiX();
+    return machine_.screendpi == 96;
+}
+
+bool Tavin::Form_Load()
+{
+    IsScreenFontSmall();
+    if (machine_.screendpi != 96) {
+        platform_.dialogs.inform(QStringLiteral("               LARGE FONTS BEING USED !!!"), largeFontsText());
+        platform_.process.endNow();
+        return false;
+    }
+    platform_.display.set(800, 600);
+    move(0, 0);
+    show();
+    sounds_.load();
+    machine_.playerslot = "1";
+    LoadPlayerRecord(platform_.store, 1, machine_.record);
+    setWindowTitle(QStringLiteral("Current Player       ") + QString::fromStdString(machine_.record.currentplayer));
+    showCredit();
+    platform_.pointer.setArrow();
+    if (machine_.record.reelspeed < 1)
+        machine_.record.reelspeed = 1;
+    waysLevel = 1;
+    sounds_.play(101);
+    move(0, 0);
+    play[1]->setFocus();
+    return true;
+}
+
+void Tavin::showCredit()
+{
+    const std::int64_t bank = machine_.record.bank;
+    const std::string separator = QLocale().decimalPoint().toStdString();
+    PANELBANK->setText(QString::fromStdString(centsText(bank)));
+    PANELBANK->adjustSize();
+    Lblcredit->setText(QString::fromStdString(dollarsText(bank, separator)));
+}
+
+void Tavin::showWin(std::int64_t cents)
+{
+    LABWIN->setText(QString::fromStdString(centsText(cents)));
+    LABWIN->adjustSize();
+    lblwin->setText(QString::fromStdString(dollarsText(cents, QLocale().decimalPoint().toStdString())));
+}
+
+void Tavin::showLastBet(std::int64_t cents)
+{
+    LABLAST->setText(QString::fromStdString(centsText(cents)));
+    lbllast->setText(QString::fromStdString(dollarsText(cents, QLocale().decimalPoint().toStdString())));
+}
+
+void Tavin::yieldToEventLoop() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void Tavin::closeEvent(QCloseEvent* event)
+{
+    // The game ends by its closing steps, never by Qt closing the window underneath it.
+    event->ignore();
+    Form_QueryUnload();
+}
+
+void Tavin::mnuexit_Click() { Form_QueryUnload(); }
+
+void Tavin::Form_QueryUnload()
+{
+    if (runningChains_ > 0) {
+        closePending_ = true;
+        return;
+    }
+    runClosingSteps();
+}
+
+void Tavin::endHandlerChain()
+{
+    if (--runningChains_ == 0 && closePending_) {
+        closePending_ = false;
+        runClosingSteps();
+    }
+}
+
+void Tavin::runClosingSteps()
+{
+    if (closing_)
+        return;
+    closing_ = true;
+    sounds_.play(115);
+    SavePlayerRecord(platform_.store, machine_.playerslot, machine_.record);
+    platform_.display.restore();
+    platform_.process.endNow();
+}
+
+bool Tavin::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !keyPreview_ || forwardingKey_ || !isEnabled())
+        return false;
+    // Only the first delivery, to the focused control; propagation to parents is not a new key.
+    auto* target = qobject_cast<QWidget*>(watched);
+    QWidget* focus = QApplication::focusWidget();
+    if (!target || target->window() != this || target != (focus ? focus : this))
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->text().size() != 1)
+        return false;
+    const int original = key->text().at(0).unicode();
+    int keyAscii = original;
+    Form_KeyPress(keyAscii);
+    if (keyAscii == original)
+        return false;
+    QKeyEvent replaced(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QString(QChar(keyAscii)));
+    forwardingKey_ = true;
+    QCoreApplication::sendEvent(watched, &replaced);
+    forwardingKey_ = false;
+    return true;
+}
+
+}

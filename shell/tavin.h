@@ -1,0 +1,154 @@
+#pragma once
+#include "platform/platform.h"
+#include "shell/game_timer.h"
+#include "shell/image_list.h"
+#include "shell/player_record.h"
+#include "spin/reel_animation.h"
+#include "spin/settlement.h"
+#include "spin/spin_record.h"
+
+#include <QMainWindow>
+#include <array>
+#include <cstdint>
+
+class QLabel;
+
+namespace tavin {
+
+class CoverShape;
+class PictureButton;
+class SoundBank;
+
+// The main window: the play surface, with its controls named as designed.
+// Control arrays are indexed from 1 (element 0 is unused), covers by cell number.
+class Tavin : public QMainWindow {
+    Q_OBJECT
+public:
+    Tavin(platform::Platform platform, MachineState& machine, SoundBank& sounds);
+    ~Tavin() override;
+
+    // Start-up: screen check, display mode, sounds, slot 1's record. False when
+    // the screen check failed and the game ends without showing the window.
+    bool Form_Load();
+
+    // Key preview: the window's key handler sees character keys before the focused control.
+    void setKeyPreview(bool on) { keyPreview_ = on; }
+    bool keyPreview() const { return keyPreview_; }
+
+    // Money display pairs.
+    void showCredit();
+    void showWin(std::int64_t cents);
+    void showLastBet(std::int64_t cents);
+
+    // Top strip.
+    QLabel* PANELBANK;
+    QLabel* Lblcredit;
+    QLabel* LABWIN;
+    QLabel* lblwin;
+    QLabel* LABLAST;
+    QLabel* lbllast;
+
+    // Reel windows, strips, overlays by cell, covers by cell.
+    std::array<QWidget*, 6> Picture{};
+    std::array<QLabel*, 6> reel{};
+    std::array<QLabel*, 16> flasher{};
+    std::array<CoverShape*, 16> Shape{};
+
+    // Buttons.
+    std::array<PictureButton*, 6> payline{};
+    std::array<PictureButton*, 6> play{};
+    PictureButton* COINSIN;
+    PictureButton* doublebutton;
+    QLabel* pannomoney;
+
+    // Gamble panel.
+    QLabel* pandouble;
+    QLabel* risklab;
+    QLabel* lblsuit;
+    QLabel* lblblackred;
+    QLabel* piccardholder;
+    std::array<PictureButton*, 5> suitbet{};
+    PictureButton* betred;
+    PictureButton* cancelbet;
+    PictureButton* betblack;
+    std::array<PictureButton*, 6> historypic{};
+    QLabel* Label1;
+    QLabel* gamblewin;
+    QLabel* gamblelose;
+
+    ImageList imagelistcards;
+    ImageList ImageList3;
+    ImageList ImageList1;
+    ImageList ImageList2;
+
+    GameTimer* Timerwincounter;
+    GameTimer* Timervosk;
+    GameTimer* Timerscatter;
+    GameTimer* timerballflash;
+    GameTimer* Timerflash;
+
+    QAction* mnuabout;
+    QAction* mnuptble;
+    QAction* mnuplayer;
+    QAction* mnucredit;
+    QAction* mnuexit;
+
+    // Spin state.
+    std::int16_t waysLevel = 0;
+    std::int16_t coinMultiplier = 0;
+    std::int16_t keyRepeatCount = 0;
+    SpinRecord spinRecord;
+    SleepAdders sleepAdders;
+    std::int32_t spinWin = 0;
+    std::int32_t scatterWin = 0;
+    std::int32_t riskAmount = 0;
+    std::int16_t countStep = 0;
+    std::int32_t countShown = 0;
+
+    // Handlers.
+    void COINSIN_Click();
+    void mnucredit_Click();
+    void mnuexit_Click();
+    void payline_Click(int index);
+    void play_Click(int index);
+    // The key handler; it may change the character that the focused control receives.
+    void Form_KeyPress(int& keyAscii);
+
+    // A close asked for while a handler chain is running waits until it has finished.
+    void beginHandlerChain() { ++runningChains_; }
+    void endHandlerChain();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void Form_QueryUnload();
+    void runClosingSteps();
+    bool IsScreenFontSmall();
+    // Yields to the event loop so pending window events are handled.
+    void yieldToEventLoop();
+    // The spin's chain: each draw hands on to the next, the last to the settlement.
+    void StartSpin();
+    Verdict PickReelStop2();
+    Verdict PickReelStop3();
+    Verdict PickReelStop4();
+    Verdict PickReelStop5();
+    Verdict FinishSpin();
+    void drawReel(int reel);
+    void animateReels();
+    void setCovers();
+    void hideOverlays();
+
+    platform::Platform platform_;
+    MachineState& machine_;
+    SoundBank& sounds_;
+    bool keyPreview_ = true;
+    bool forwardingKey_ = false;
+    int runningChains_ = 0;
+    bool closePending_ = false;
+    bool closing_ = false;
+};
+
+}

@@ -1,0 +1,208 @@
+// The ways and bet buttons and the spin they start: draws, settlement, animation.
+#include "platform/platform.h"
+#include "shell/cover_shape.h"
+#include "shell/picture_button.h"
+#include "shell/sound_bank.h"
+#include "shell/tavin.h"
+#include "shell/window_layout.h"
+#include "spin/bet.h"
+#include "spin/played_cells.h"
+#include "spin/reel_draw.h"
+#include "spin/spin_evaluation.h"
+#include "spin/win_jingle.h"
+
+#include <QLabel>
+
+namespace tavin {
+
+namespace {
+constexpr int kCoverOrder[] = {4, 7, 10, 13, 6, 9, 12, 15};
+}
+
+void Tavin::setCovers()
+{
+    switch (waysLevel) {
+    case 1: case 3: case 7: case 15: case 25: break;
+    default: return;
+    }
+    for (int cell : kCoverOrder)
+        Shape[cell]->setVisible(!isCellPlayed(waysLevel, cell));
+}
+
+void Tavin::hideOverlays()
+{
+    for (int cell = 1; cell <= kCells; ++cell)
+        flasher[cell]->hide();
+}
+
+void Tavin::payline_Click(int index)
+{
+    waysLevel = kWaysLevels[index - 1];
+    setCovers();
+    hideOverlays();
+}
+
+void Tavin::play_Click(int index)
+{
+    beginHandlerChain();
+    sounds_.play(115);
+    riskAmount = 0;
+    countStep = 0;
+    countShown = 0;
+    yieldToEventLoop();
+    COINSIN->setEnabled(false);
+    coinMultiplier = kCoinMultipliers[index - 1];
+    const std::int32_t bet = betOf(coinMultiplier, waysLevel);
+    if (bet > machine_.record.bank) {
+        sounds_.play(113);
+        pannomoney->show();
+        COINSIN->setEnabled(true);
+        endHandlerChain();
+        return;
+    }
+    COINSIN->setEnabled(false);
+    for (int i = 1; i <= 5; ++i) {
+        payline[i]->setEnabled(false);
+        play[i]->setEnabled(false);
+    }
+    LABWIN->setText(QStringLiteral("Good Luck"));
+    LABWIN->adjustSize();
+    lblwin->setText(QString());
+    showLastBet(bet);
+    Timerflash->setEnabled(false);
+    Timerscatter->setEnabled(false);
+    timerballflash->setEnabled(false);
+    spinRecord.clearScatterCells();
+    setCovers();
+    yieldToEventLoop();
+    StartSpin();
+    keyRepeatCount = 0;
+    yieldToEventLoop();
+    COINSIN->setEnabled(true);
+    for (int i = 1; i <= 5; ++i) {
+        play[i]->setEnabled(true);
+        payline[i]->setEnabled(true);
+    }
+    endHandlerChain();
+}
+
+// A voided settlement ends before its fresh draw, which is the loop's next pass,
+// so any number of voids in a row keeps the call chain flat.
+void Tavin::StartSpin()
+{
+    for (;;) {
+        pannomoney->hide();
+        doublebutton->setEnabled(false);
+        Timerscatter->setEnabled(false);
+        Timerflash->setEnabled(false);
+        timerballflash->setEnabled(false);
+        Timervosk->setEnabled(false);
+        spinRecord.resetForSpin();
+        sounds_.stop();
+        yieldToEventLoop();
+        hideOverlays();
+        drawReel(1);
+        if (PickReelStop2() == Verdict::stands)
+            return;
+    }
+}
+
+void Tavin::drawReel(int reel) { tavin::drawReel(spinRecord, reel, platform_.random.uniform(), waysLevel); }
+
+Verdict Tavin::PickReelStop2()
+{
+    drawReel(2);
+    return PickReelStop3();
+}
+
+Verdict Tavin::PickReelStop3()
+{
+    drawReel(3);
+    return PickReelStop4();
+}
+
+Verdict Tavin::PickReelStop4()
+{
+    drawReel(4);
+    return PickReelStop5();
+}
+
+Verdict Tavin::PickReelStop5()
+{
+    drawReel(5);
+    return FinishSpin();
+}
+
+Verdict Tavin::FinishSpin()
+{
+    scatterWin = 0;
+    spinWin = 0;
+    Timerscatter->setEnabled(false);
+    Timerflash->setEnabled(false);
+    Timervosk->setEnabled(false);
+    timerballflash->setEnabled(false);
+    const QPixmap blank = ImageList3.image(7);
+    for (int cell = 1; cell <= kCells; ++cell) {
+        if (!blank.isNull())
+            flasher[cell]->setPixmap(blank);
+        flasher[cell]->hide();
+    }
+
+    const SpinEvaluation evaluation = evaluateSpin(spinRecord, waysLevel, coinMultiplier);
+    scatterWin = evaluation.scatterWin;
+    if (evaluation.startTimerscatter)
+        Timerscatter->setEnabled(true);
+    if (evaluation.startTimerballflash)
+        timerballflash->setEnabled(true);
+    if (evaluation.startTimervosk)
+        Timervosk->setEnabled(true);
+    spinWin = evaluation.spinWin;
+
+    if (settleSpin(machine_.record, waysLevel, coinMultiplier, spinWin) == Verdict::voided) {
+        showCredit();
+        spinWin = 0;
+        return Verdict::voided;
+    }
+
+    const std::int32_t bet = betOf(coinMultiplier, waysLevel);
+    LABLAST->setText(QString::number(bet));
+    showCredit();
+    yieldToEventLoop();
+    animateReels();
+    if (auto jingle = winJingle(spinWin))
+        sounds_.play(*jingle);
+    if (spinWin > 0) {
+        countStep = 1;
+        Timerflash->setEnabled(true);
+        doublebutton->setEnabled(true);
+        yieldToEventLoop();
+        Timerwincounter->setEnabled(true);
+    } else {
+        LABWIN->setText(QStringLiteral("No Win"));
+        LABWIN->adjustSize();
+    }
+    creditWin(machine_.record, spinWin);
+    showLastBet(bet);
+    showCredit();
+    yieldToEventLoop();
+    return Verdict::stands;
+}
+
+// Blocks the thread: each frame is painted at once, then slept; nothing else runs meanwhile.
+void Tavin::animateReels()
+{
+    const auto frames = planReelAnimation(spinRecord.reelTarget, machine_.record.reelspeed, sleepAdders);
+    for (const AnimationFrame& frame : frames) {
+        if (frame.click)
+            sounds_.play(114);
+        for (int r = 1; r <= kReels; ++r)
+            if (frame.moves(r))
+                reel[r]->move(0, twipsToPixels(frame.top[r]));
+        for (int r = 1; r <= kReels; ++r)
+            if (frame.moves(r))
+                Picture[r]->repaint();
+        platform_.sleeper.sleep(frame.sleepMs);
+    }
+}
+
+}

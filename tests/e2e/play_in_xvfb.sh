@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Runs the real game on an X display: start-up, the display mode, closing by Exit
+# and by SIGTERM, and the player record it leaves in the store.
+# Usage: play_in_xvfb.sh GAME GRAB OUTDIR   (run inside xvfb-run)
+set -euo pipefail
+game=$1 grab=$2 out=$3
+export HOME=$out/home XDG_CONFIG_HOME=$out/home/.config
+export QT_QPA_PLATFORM=xcb
+unset XDG_RUNTIME_DIR
+store=$XDG_CONFIG_HOME/nivat/nivat.ini
+rm -rf "$HOME" && mkdir -p "$XDG_CONFIG_HOME"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+start_game() {
+  "$game" > "$out/game.log" 2>&1 &
+  pid=$!
+  for _ in $(seq 100); do
+    wid=$(xdotool search --onlyvisible --name '^Current Player' 2>/dev/null | head -n1 || true)
+    [ -n "$wid" ] && { sleep 1; return; }
+    kill -0 "$pid" 2>/dev/null || fail "the game ended before its window showed"
+    sleep 0.2
+  done
+  fail "no game window"
+}
+
+wait_for_end() {
+  for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || { wait "$pid"; return $?; }
+    sleep 0.2
+  done
+  kill -9 "$pid"; fail "the game did not end"
+}
+
+exit_by_menu() {
+  xdotool windowfocus --sync "$wid"
+  xdotool key alt+e
+  wait_for_end || fail "exit status $?"
+}
+
+# Clicks a point of the client area, which lies under the menu bar.
+click_client() {
+  local height menu
+  height=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p')
+  menu=$((height - 456))
+  xdotool mousemove --window "$wid" "$1" $(($2 + menu)) click 1
+  sleep 0.3
+}
+
+store_value() { sed -n "/^\[player1\]/,/^\[/p" "$store" | sed -n "s/^$1=//p"; }
+
+screen_size() { xrandr | sed -n 's/.*current \([0-9]*\) x \([0-9]*\),.*/\1x\2/p'; }
+
+# First run on an empty store, on a screen that offers no 800 x 600.
+start_game
+"$grab" "$out/main-window.png" || fail "no screenshot"
+[ "$(screen_size)" = 1024x768 ] || fail "the screen changed without an 800 x 600 mode"
+exit_by_menu
+[ -f "$store" ] || fail "no store written"
+[ "$(store_value bank)" = 0 ] || fail "bank not saved"
+[ "$(store_value reelspeed)" = 1 ] || fail "reel speed not saved"
+
+# With an 800 x 600 mode on offer the game switches to it and gives the desktop its mode back.
+output=$(xrandr | awk '/ connected/ {print $1; exit}')
+xrandr --newmode 800x600_e2e 40.00 800 840 968 1056 600 601 605 628 +hsync +vsync
+xrandr --addmode "$output" 800x600_e2e
+start_game
+[ "$(screen_size)" = 800x600 ] || fail "start-up did not switch to 800 x 600 (screen $(screen_size))"
+exit_by_menu
+[ "$(screen_size)" = 1024x768 ] || fail "exit did not restore the desktop's mode (screen $(screen_size))"
+
+# SIGTERM runs the same closing steps.
+sed -i 's/^bank=.*/bank=1230/' "$store"
+start_game
+[ "$(screen_size)" = 800x600 ] || fail "second start did not switch"
+click_client 494 406   # Coins
+kill -TERM "$pid"
+wait_for_end || fail "SIGTERM exit status $?"
+[ "$(screen_size)" = 1024x768 ] || fail "SIGTERM did not restore the desktop's mode"
+[ "$(store_value bank)" = 1240 ] || fail "SIGTERM did not save the record (bank $(store_value bank))"
+[ "$(store_value amountinvested)" = 10 ] || fail "SIGTERM did not save the coin"
+
+echo "1 passed, 0 failed"

@@ -1,0 +1,34 @@
+#pragma once
+#include "shell/sound_bank.h"
+#include "shell/tavin.h"
+#include "tests/support/fake_platform.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace tavin::test {
+
+// A main window on fakes, not yet loaded.
+class TavinFixture : public ::testing::Test {
+protected:
+    FakePlatform fake;
+    MachineState machine;
+    SoundBank sounds{fake.sound};
+    std::unique_ptr<Tavin> window = std::make_unique<Tavin>(fake.platform(), machine, sounds);
+
+    bool load() { return window->Form_Load(); }
+    // The sounds that were started, by number.
+    std::vector<int> soundsPlayed() const
+    {
+        std::vector<int> numbers;
+        for (const QByteArray& wav : fake.sound.played)
+            for (int n = SoundBank::kFirst; n <= SoundBank::kLast; ++n)
+                if (!wav.isEmpty() && wav == sounds.buffer(n)) {
+                    numbers.push_back(n);
+                    break;
+                }
+        return numbers;
+    }
+};
+
+}

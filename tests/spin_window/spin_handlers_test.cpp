@@ -1,0 +1,212 @@
+#include "shell/cover_shape.h"
+#include "shell/picture_button.h"
+#include "tests/shell/tavin_fixture.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <algorithm>
+#include <numeric>
+
+namespace tavin::test {
+namespace {
+
+// The uniform value that draws a stop.
+double u(int stop) { return (stop - 0.5) / 22.0; }
+
+// King on reels 1-3 and ten on all five: 40 units at 243 ways, 25 at 27 ways.
+const int kWinningStops[] = {3, 3, 11, 1, 1};
+// One clef, nothing that runs from reel 1.
+const int kLosingStops[] = {1, 10, 2, 1, 1};
+
+class Spin : public TavinFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(load());
+        fake.sound.played.clear();
+        machine.record.bank = 1000;
+    }
+    void queue(const int (&stops)[5])
+    {
+        for (int s : stops)
+            fake.random.values.push_back(u(s));
+    }
+    int count(int sound) const
+    {
+        const auto played = soundsPlayed();
+        return static_cast<int>(std::count(played.begin(), played.end(), sound));
+    }
+    void expectIdleButtons()
+    {
+        EXPECT_TRUE(window->COINSIN->isEnabled());
+        for (int i = 1; i <= 5; ++i) {
+            EXPECT_TRUE(window->payline[i]->isEnabled());
+            EXPECT_TRUE(window->play[i]->isEnabled());
+        }
+        EXPECT_EQ(window->keyRepeatCount, 0);
+    }
+};
+
+TEST_F(Spin, WinningSpinBooksAnimatesAndPresents)
+{
+    window->payline[5]->click();
+    queue(kWinningStops);
+    window->play[1]->click();
+
+    EXPECT_EQ(window->spinWin, 40);
+    EXPECT_EQ(machine.record.bank, 1000 - 25 + 40);
+    EXPECT_EQ(machine.record.total, 40);
+    EXPECT_EQ(machine.record.wager, 25);
+    EXPECT_EQ(machine.record.games, 1);
+    EXPECT_EQ(window->PANELBANK->text(), QStringLiteral("1015"));
+    EXPECT_EQ(window->LABLAST->text(), QStringLiteral("25"));
+    EXPECT_EQ(window->lbllast->text(), QStringLiteral("$ 0.25"));
+    EXPECT_TRUE(window->doublebutton->isEnabled());
+    EXPECT_TRUE(window->Timerflash->isEnabled());
+    EXPECT_TRUE(window->Timerwincounter->isEnabled());
+    EXPECT_TRUE(window->timerballflash->isEnabled());
+    EXPECT_FALSE(window->Timervosk->isEnabled());
+    EXPECT_FALSE(window->Timerscatter->isEnabled());
+    EXPECT_EQ(window->countStep, 1);
+    EXPECT_EQ(count(114), 5);
+    EXPECT_EQ(soundsPlayed().back(), 106);
+    for (int r = 1; r <= 5; ++r)
+        EXPECT_EQ(window->reel[r]->y(), -100 * kWinningStops[r - 1]) << r;
+    expectIdleButtons();
+}
+
+TEST_F(Spin, LosingSpinTakesTheBetAndSaysNoWin)
+{
+    window->payline[5]->click();
+    queue(kLosingStops);
+    window->play[2]->click();
+    EXPECT_EQ(window->spinWin, 0);
+    EXPECT_EQ(machine.record.bank, 1000 - 50);
+    EXPECT_EQ(window->LABWIN->text(), QStringLiteral("No Win"));
+    EXPECT_FALSE(window->doublebutton->isEnabled());
+    for (GameTimer* t : {window->Timerflash, window->Timerwincounter, window->Timerscatter,
+                         window->timerballflash, window->Timervosk})
+        EXPECT_FALSE(t->isEnabled());
+    EXPECT_EQ(count(114), 5);
+    expectIdleButtons();
+}
+
+TEST_F(Spin, BetEqualToTheCreditRunsOneCentMoreIsRefused)
+{
+    window->payline[3]->click();   // 27 ways: bet 7 per coin
+    machine.record.bank = 14;
+    queue(kLosingStops);
+    window->play[2]->click();
+    EXPECT_EQ(machine.record.bank, 0);
+    EXPECT_EQ(machine.record.games, 1);
+
+    machine.record.bank = 13;
+    window->showCredit();
+    window->LABWIN->setText(QStringLiteral("kept"));
+    window->riskAmount = 9;
+    window->countShown = 9;
+    fake.sound.played.clear();
+    window->play[2]->click();
+    EXPECT_EQ(machine.record.bank, 13);
+    EXPECT_EQ(machine.record.games, 1);
+    EXPECT_EQ(window->coinMultiplier, 2);
+    EXPECT_EQ(window->riskAmount, 0);
+    EXPECT_EQ(window->countShown, 0);
+    EXPECT_EQ(window->countStep, 0);
+    EXPECT_EQ(soundsPlayed(), (std::vector<int>{115, 113}));
+    EXPECT_FALSE(window->pannomoney->isHidden());
+    EXPECT_EQ(window->LABWIN->text(), QStringLiteral("kept"));
+    expectIdleButtons();
+}
+
+TEST_F(Spin, BetLabelsShowCentsAndDollars)
+{
+    const struct { int ways, bet; const char* plain; const char* dollars; } cases[] = {
+        {5, 5, "500", "$ 5"}, {2, 2, "6", "$ 0.06"}, {1, 1, "1", "$ 0.01"}};
+    for (const auto& c : cases) {
+        window->payline[c.ways]->click();
+        queue(kLosingStops);
+        window->play[c.bet]->click();
+        EXPECT_EQ(window->LABLAST->text(), QString::fromLatin1(c.plain));
+        EXPECT_EQ(window->lbllast->text(), QString::fromLatin1(c.dollars));
+    }
+}
+
+TEST_F(Spin, GovernorVoidsAndDrawsAgainUntilASpinStands)
+{
+    machine.record.total = 9800;
+    machine.record.wager = 9993;
+    window->payline[3]->click();
+    queue(kWinningStops);   // 25 units at 27 ways: voided
+    queue(kLosingStops);    // stands
+    window->play[1]->click();
+
+    EXPECT_EQ(machine.record.games, 1);
+    EXPECT_EQ(machine.record.wager, 9993 + 7);
+    EXPECT_EQ(machine.record.total, 9800);
+    EXPECT_EQ(machine.record.bank, 1000 - 7);
+    EXPECT_EQ(window->spinWin, 0);
+    EXPECT_EQ(count(114), 5);   // only the kept spin is animated
+    EXPECT_EQ(fake.sound.stops, 2);
+    for (int r = 1; r <= 5; ++r)
+        EXPECT_EQ(window->reel[r]->y(), -100 * kLosingStops[r - 1]);
+    expectIdleButtons();
+}
+
+TEST_F(Spin, At243WaysTheGovernorNeverActs)
+{
+    machine.record.total = 9800;
+    machine.record.wager = 9993;
+    window->payline[5]->click();
+    queue(kWinningStops);
+    window->play[1]->click();
+    EXPECT_EQ(window->spinWin, 40);
+    EXPECT_EQ(machine.record.games, 1);
+}
+
+TEST_F(Spin, WaysButtonsSetTheCovers)
+{
+    const struct { int index; std::vector<int> shown; } cases[] = {
+        {1, {4, 6, 7, 9, 10, 12, 13, 15}}, {2, {7, 9, 10, 12, 13, 15}},
+        {3, {10, 12, 13, 15}}, {4, {13, 15}}, {5, {}}};
+    for (const auto& c : cases) {
+        window->flasher[8]->show();
+        window->payline[c.index]->click();
+        std::vector<int> shown;
+        for (int cell : {4, 6, 7, 9, 10, 12, 13, 15})
+            if (!window->Shape[cell]->isHidden())
+                shown.push_back(cell);
+        EXPECT_EQ(shown, c.shown) << c.index;
+        EXPECT_TRUE(window->flasher[8]->isHidden());
+    }
+}
+
+TEST_F(Spin, AnUnlistedReelSpeedAnimatesAsSpeedOne)
+{
+    auto sleptAt = [this](std::int16_t speed) {
+        machine.record.reelspeed = speed;
+        fake.sleeper.sleeps.clear();
+        queue(kLosingStops);
+        window->play[1]->click();
+        return fake.sleeper.sleeps;
+    };
+    const auto speedOne = sleptAt(1);
+    EXPECT_EQ(sleptAt(30000), speedOne);
+    EXPECT_EQ(sleptAt(3), speedOne);
+    EXPECT_NE(sleptAt(10), speedOne);
+}
+
+TEST_F(Spin, CloseDuringASpinWaitsForItsEnd)
+{
+    window->payline[5]->click();
+    queue(kWinningStops);
+    // Asked for at the spin's first yield; the spin books its win before the record is saved.
+    QTimer::singleShot(0, window.get(), [this] { window->close(); });
+    window->play[1]->click();
+    EXPECT_EQ(fake.process.ends, 1);
+    EXPECT_EQ(fake.store.read("player1", "bank"), "1015");
+    EXPECT_EQ(fake.store.read("player1", "total"), "40");
+}
+
+}
+}
