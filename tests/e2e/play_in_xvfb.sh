@@ -80,4 +80,19 @@ wait_for_end || fail "SIGTERM exit status $?"
 [ "$(store_value bank)" = 1240 ] || fail "SIGTERM did not save the record (bank $(store_value bank))"
 [ "$(store_value amountinvested)" = 10 ] || fail "SIGTERM did not save the coin"
 
+# A player's first spin: three coins, 243 ways, Bet 1. The record books the bet and the win.
+rm -f "$store"
+start_game
+for _ in 1 2 3; do click_client 494 406; done   # Coins
+click_client 407 386                            # 243 Ways
+click_client 55 425                             # Bet 1
+sleep 3
+"$grab" "$out/after-spin.png" || fail "no screenshot after the spin"
+exit_by_menu
+[ "$(store_value amountinvested)" = 30 ] || fail "coins not booked ($(store_value amountinvested))"
+[ "$(store_value games)" = 1 ] || fail "no spin booked (games $(store_value games))"
+[ "$(store_value wager)" = 25 ] || fail "bet not booked (wager $(store_value wager))"
+won=$(store_value total)
+[ "$(store_value bank)" = $((30 - 25 + won)) ] || fail "credit $(store_value bank) is not 30 - 25 + $won"
+
 echo "1 passed, 0 failed"
