@@ -53,6 +53,14 @@ PictureButton* makeButton(QWidget* parent, const QString& name, const QString& t
     return button;
 }
 
+QString centsLabel(std::int64_t cents) { return QString::fromStdString(centsText(cents)); }
+
+// The user's own decimal separator, as the dollar labels are meant to read.
+QString dollarsLabel(std::int64_t cents)
+{
+    return QString::fromStdString(dollarsText(cents, QLocale().decimalPoint().toStdString()));
+}
+
 QString indexed(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
 
 // The screen check's message: each line ends in a lone carriage return.
@@ -273,7 +281,7 @@ bool Tavin::Form_Load()
     move(0, 0);
     show();
     sounds_.load();
-    machine_.playerslot = "1";
+    machine_.playerslot = std::to_string(1);
     LoadPlayerRecord(platform_.store, 1, machine_.record);
     setWindowTitle(QStringLiteral("Current Player       ") + QString::fromStdString(machine_.record.currentplayer));
     showCredit();
@@ -289,24 +297,15 @@ bool Tavin::Form_Load()
 
 void Tavin::showCredit()
 {
-    const std::int64_t bank = machine_.record.bank;
-    const std::string separator = QLocale().decimalPoint().toStdString();
-    PANELBANK->setText(QString::fromStdString(centsText(bank)));
+    PANELBANK->setText(centsLabel(machine_.record.bank));
     PANELBANK->adjustSize();
-    Lblcredit->setText(QString::fromStdString(dollarsText(bank, separator)));
-}
-
-void Tavin::showWin(std::int64_t cents)
-{
-    LABWIN->setText(QString::fromStdString(centsText(cents)));
-    LABWIN->adjustSize();
-    lblwin->setText(QString::fromStdString(dollarsText(cents, QLocale().decimalPoint().toStdString())));
+    Lblcredit->setText(dollarsLabel(machine_.record.bank));
 }
 
 void Tavin::showLastBet(std::int64_t cents)
 {
-    LABLAST->setText(QString::fromStdString(centsText(cents)));
-    lbllast->setText(QString::fromStdString(dollarsText(cents, QLocale().decimalPoint().toStdString())));
+    LABLAST->setText(centsLabel(cents));
+    lbllast->setText(dollarsLabel(cents));
 }
 
 void Tavin::yieldToEventLoop() { QCoreApplication::processEvents(QEventLoop::AllEvents); }

@@ -37,7 +37,6 @@ public:
 
     // Money display pairs.
     void showCredit();
-    void showWin(std::int64_t cents);
     void showLastBet(std::int64_t cents);
 
     // Top strip.
