@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 namespace tavin::test {
 namespace {
@@ -129,6 +130,30 @@ TEST_F(SpaceKey, DoesNothingBeforeTheFirstBetAndLatches)
     // Latched: a letter is no longer turned into a space.
     EXPECT_EQ(type('a'), QStringLiteral("a"));
     EXPECT_EQ(window->keyRepeatCount, 2);
+    // Until a spin started with the mouse has ended.
+    window->play[1]->click();
+    pressed.clear();
+    EXPECT_EQ(window->keyRepeatCount, 0);
+    type(' ');
+    EXPECT_EQ(pressed, std::vector<int>{1});
+}
+
+TEST_F(SpaceKey, KeysDuringTheSpinItStartedAreIgnored)
+{
+    machine.record.bank = 100;
+    window->coinMultiplier = 1;
+    QString during;
+    // Arrives at one of the spin's yields to the event loop.
+    QTimer::singleShot(0, window.get(), [&] {
+        QTest::keyClick(focusSink(), 'x');
+        QTest::keyClick(focusSink(), ' ');
+        during = focusSink()->text();
+    });
+    type(' ');
+    EXPECT_EQ(pressed, std::vector<int>{1});
+    EXPECT_EQ(during, QStringLiteral("x "));
+    EXPECT_EQ(machine.record.games, 1);
+    EXPECT_EQ(window->keyRepeatCount, 0);
 }
 
 TEST_F(SpaceKey, RepeatsTheCurrentBet)
