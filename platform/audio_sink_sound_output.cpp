@@ -6,15 +6,9 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QMediaDevices>
+#include <utility>
 
 namespace tavin::platform {
-
-AudioSinkSoundOutput::AudioSinkSoundOutput() = default;
-
-AudioSinkSoundOutput::~AudioSinkSoundOutput()
-{
-    stop();
-}
 
 bool AudioSinkSoundOutput::play(const QByteArray& wav)
 {
@@ -26,23 +20,29 @@ bool AudioSinkSoundOutput::play(const QByteArray& wav)
     if (device.isNull())
         return false;
 
+    const bool eightBit = layout->bitsPerSample == 8;
     QAudioFormat format;
     format.setSampleRate(layout->sampleRate);
     format.setChannelCount(layout->channels);
-    format.setSampleFormat(layout->bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+    format.setSampleFormat(eightBit ? QAudioFormat::UInt8 : QAudioFormat::Int16);
 
-    wav_ = wav;
-    samples_ = QByteArray::fromRawData(wav_.constData() + layout->dataOffset, layout->dataSize);
-    source_.setBuffer(&samples_);
-    source_.open(QIODevice::ReadOnly);
-    sink_ = std::make_unique<QAudioSink>(device, format);
-    QObject::connect(sink_.get(), &QAudioSink::stateChanged, sink_.get(), [sink = sink_.get()](QAudio::State state) {
-        // Idle means the buffer ran dry: the sound is over, let the device go.
-        if (state == QAudio::IdleState)
-            sink->stop();
+    sink_ = new QAudioSink(device, format, &sinks_);
+    // Handing over the whole sound at once keeps it playing while the GUI thread is busy, and in
+    // this push mode Idle means the server has played it all, not merely that the input ran dry.
+    QIODevice* input = sink_->start();
+    if (!input) {
+        stop();
+        return false;
+    }
+    QObject::connect(sink_, &QAudioSink::stateChanged, sink_, [this, sink = sink_](QAudio::State state) {
+        if (state == QAudio::IdleState && sink == sink_)
+            stop();
     });
-    sink_->start(&source_);
-    if (sink_->error() != QAudio::NoError) {
+    // PulseAudio starts a stream once it holds a prebuffer, which can be longer than a click but
+    // never longer than the buffer: silence fills a shorter sound up to that.
+    QByteArray samples = wav.mid(layout->dataOffset, layout->dataSize);
+    samples.append(qMax(sink_->bufferSize() - samples.size(), qsizetype(0)), eightBit ? char(0x80) : char(0));
+    if (input->write(samples) != samples.size()) {
         stop();
         return false;
     }
@@ -51,13 +51,12 @@ bool AudioSinkSoundOutput::play(const QByteArray& wav)
 
 void AudioSinkSoundOutput::stop()
 {
-    if (sink_) {
-        sink_->stop();
-        sink_.reset();
-    }
-    source_.close();
-    samples_.clear();
-    wav_.clear();
+    if (!sink_)
+        return;
+    sink_->stop();
+    // Deleting a QAudioSink runs the event loop (Qt 6.4, PulseAudio): doing it later keeps
+    // the caller from being re-entered by timers and input.
+    std::exchange(sink_, nullptr)->deleteLater();
 }
 
 }
