@@ -281,7 +281,7 @@ bool Tavin::Form_Load()
     move(0, 0);
     show();
     sounds_.load();
-    machine_.playerslot = std::to_string(1);
+    machine_.playerslot = std::to_string(1);   // not = "1": GCC 12 warns falsely (-Wrestrict) on that
     LoadPlayerRecord(platform_.store, 1, machine_.record);
     setWindowTitle(QStringLiteral("Current Player       ") + QString::fromStdString(machine_.record.currentplayer));
     showCredit();
