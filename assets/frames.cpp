@@ -1,4 +1,5 @@
 #include "assets/frames.h"
+#include "assets/svg_render.h"
 
 #include "assets/main_art.h"
 
@@ -19,14 +20,6 @@ namespace {
 constexpr QSize kCellSize{100, 100};
 constexpr QPointF kCentre{50, 50};
 
-QPixmap canvas(qreal dpr)
-{
-    QPixmap pixmap(kCellSize * dpr);
-    pixmap.setDevicePixelRatio(dpr);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
-
 // ---- the turning clef ----
 
 // A half turn; the two edge-on frames sit either side of 90 degrees.
@@ -37,7 +30,7 @@ QPixmap turnedClef(const QPixmap& clef, double degrees, qreal dpr)
     const double cosine = std::cos(degrees * std::numbers::pi / 180);
     // Never quite flat, so a sliver of the clef stays at edge-on.
     const double width = std::max(std::abs(cosine), 0.07);
-    QPixmap turned = canvas(dpr);
+    QPixmap turned = canvas(kCellSize, dpr);
     QPainter painter(&turned);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.translate(kCentre.x(), 0);
@@ -64,7 +57,7 @@ constexpr std::array<std::array<QRgb, 2>, 6> kBallGrounds{{
 
 QPixmap flashingBall(const QPixmap& ball, int frame, qreal dpr)
 {
-    QPixmap pixmap = canvas(dpr);
+    QPixmap pixmap = canvas(kCellSize, dpr);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     const auto& colours = kBallGrounds[static_cast<size_t>(frame)];

@@ -30,14 +30,6 @@ constexpr std::array<Suit, 4> kSuits{{
     {"suit-spade", 'S', 0.58, 0xff141418},
 }};
 
-QFont boldFont(const QString& family, int pixels)
-{
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(true);
-    return font;
-}
-
 // The suit's pip in box, with its letter in white on the pip's belly.
 void drawPip(QPainter& painter, const Suit& suit, const QRect& box, qreal dpr, int letterPixels)
 {

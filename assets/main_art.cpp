@@ -27,14 +27,6 @@ QString symbolSource(Symbol symbol)
     return QStringLiteral("symbol-%1").arg(QLatin1String(kNames[static_cast<size_t>(symbol)]));
 }
 
-QPixmap canvas(QSize size, qreal dpr)
-{
-    QPixmap pixmap(size * dpr);
-    pixmap.setDevicePixelRatio(dpr);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
-
 QPainterPath outline(const QFont& font, const QString& words)
 {
     QPainterPath path;

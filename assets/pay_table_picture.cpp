@@ -45,13 +45,7 @@ constexpr bool everyPayingSymbolHasABox()
 }
 static_assert(everyPayingSymbolHasABox());
 
-QFont boldFont(int pixels)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixels);
-    font.setBold(true);
-    return font;
-}
+QFont boldFont(int pixels) { return art::boldFont(QStringLiteral("Liberation Sans"), pixels); }
 
 QPoint columnTop(int row, int column) { return {kLeft + column * kColumnStep, kRowTops[static_cast<size_t>(row)]}; }
 
