@@ -1,5 +1,5 @@
 // Speed of the spin rules and the exact return of the base game.
-#include "shell/player_record.h"
+#include "machine/player_record.h"
 #include "spin/bet.h"
 #include "spin/reel_draw.h"
 #include "spin/settlement.h"

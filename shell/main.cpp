@@ -1,6 +1,6 @@
 #include "platform/desktop_platform.h"
 #include "platform/termination_signals.h"
-#include "shell/player_record.h"
+#include "machine/player_record.h"
 #include "shell/sound_bank.h"
 #include "shell/tavin.h"
 

@@ -4,9 +4,9 @@
 #include "assets/gamble_art.h"
 #include "assets/main_art.h"
 #include "shell/cover_shape.h"
-#include "shell/money_text.h"
+#include "machine/money_text.h"
 #include "shell/picture_button.h"
-#include "shell/player_record_store.h"
+#include "machine/player_record_store.h"
 #include "shell/sound_bank.h"
 #include "shell/tavin_layout.h"
 

@@ -2,7 +2,7 @@
 #include "platform/platform.h"
 #include "shell/game_timer.h"
 #include "shell/image_list.h"
-#include "shell/player_record.h"
+#include "machine/player_record.h"
 #include "spin/reel_animation.h"
 #include "spin/settlement.h"
 #include "spin/spin_record.h"

@@ -2,7 +2,7 @@
 
 #include "spin/bet.h"
 #include "spin/pay_table.h"
-#include "shell/player_record.h"
+#include "machine/player_record.h"
 
 namespace tavin {
 

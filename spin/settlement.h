@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/player_record.h"
+#include "machine/player_record.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "spin/spin_evaluation.h"
 
-#include "shell/player_record.h"
+#include "machine/player_record.h"
 #include "spin/played_cells.h"
 #include "spin/scatter_pay.h"
 #include "spin/ways_evaluation.h"

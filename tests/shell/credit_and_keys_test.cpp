@@ -1,5 +1,5 @@
 #include "shell/picture_button.h"
-#include "tests/shell/tavin_fixture.h"
+#include "tests/support/tavin_fixture.h"
 
 #include <QApplication>
 #include <QLabel>

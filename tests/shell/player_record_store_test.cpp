@@ -1,5 +1,5 @@
-#include "shell/money_text.h"
-#include "shell/player_record_store.h"
+#include "machine/money_text.h"
+#include "machine/player_record_store.h"
 #include "tests/support/fake_platform.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "shell/cover_shape.h"
 #include "shell/picture_button.h"
-#include "tests/shell/tavin_fixture.h"
+#include "tests/support/tavin_fixture.h"
 
 #include <QLabel>
 #include <QMenuBar>

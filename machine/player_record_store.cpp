@@ -1,4 +1,4 @@
-#include "shell/player_record_store.h"
+#include "machine/player_record_store.h"
 
 #include <charconv>
 #include <iostream>

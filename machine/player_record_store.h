@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/settings_store.h"
-#include "shell/player_record.h"
+#include "machine/player_record.h"
 
 #include <optional>
 #include <string>

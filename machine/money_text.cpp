@@ -1,4 +1,4 @@
-#include "shell/money_text.h"
+#include "machine/money_text.h"
 
 namespace tavin {
 
