@@ -44,7 +44,7 @@ void Tavin::mnucredit_Click()
 void Tavin::Form_KeyPress(int& keyAscii)
 {
     if (std::int64_t{coinMultiplier} * waysLevel > machine_.record.bank) {
-        sounds_.play(113);
+        sounds_.play(Sound::refusal);
         pannomoney->show();
         repaint();
         return;

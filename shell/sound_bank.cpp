@@ -13,9 +13,9 @@ void SoundBank::load()
     }
 }
 
-bool SoundBank::play(int number)
+bool SoundBank::play(Sound sound)
 {
-    const QByteArray& wav = buffer(number);
+    const QByteArray& wav = buffer(sound);
     if (wav.isEmpty())
         return false;
     return output_.play(wav);
@@ -26,9 +26,10 @@ void SoundBank::stop()
     output_.stop();
 }
 
-const QByteArray& SoundBank::buffer(int number) const
+const QByteArray& SoundBank::buffer(Sound sound) const
 {
     static const QByteArray none;
+    const int number = static_cast<int>(sound);
     if (number < kFirst || number > kLast)
         return none;
     return buffers_[number - kFirst];

@@ -1,4 +1,5 @@
 #pragma once
+#include "machine/sound_names.h"
 #include "platform/sound_output.h"
 
 #include <QByteArray>
@@ -23,10 +24,10 @@ public:
 
     // Reads every resource in order; one that is missing leaves its buffer empty.
     void load();
-    // Plays sound `number` (101..117). An empty buffer stays silent and gives false.
-    bool play(int number);
+    // An empty buffer stays silent and gives false.
+    bool play(Sound sound);
     void stop();
-    const QByteArray& buffer(int number) const;
+    const QByteArray& buffer(Sound sound) const;
 
 private:
     platform::SoundOutput& output_;

@@ -289,7 +289,7 @@ bool Tavin::Form_Load()
     if (machine_.record.reelspeed < 1)
         machine_.record.reelspeed = 1;
     waysLevel = 1;
-    sounds_.play(101);
+    sounds_.play(Sound::welcome);
     move(0, 0);
     play[1]->setFocus();
     return true;
@@ -341,7 +341,7 @@ void Tavin::runClosingSteps()
     if (closing_)
         return;
     closing_ = true;
-    sounds_.play(115);
+    sounds_.play(Sound::click);
     SavePlayerRecord(platform_.store, machine_.playerslot, machine_.record);
     platform_.display.restore();
     platform_.process.endNow();

@@ -45,7 +45,7 @@ void Tavin::payline_Click(int index)
 void Tavin::play_Click(int index)
 {
     beginHandlerChain();
-    sounds_.play(115);
+    sounds_.play(Sound::click);
     riskAmount = 0;
     countStep = 0;
     countShown = 0;
@@ -54,7 +54,7 @@ void Tavin::play_Click(int index)
     coinMultiplier = kCoinMultipliers[index - 1];
     const std::int32_t bet = betOf(coinMultiplier, waysLevel);
     if (bet > machine_.record.bank) {
-        sounds_.play(113);
+        sounds_.play(Sound::refusal);
         pannomoney->show();
         COINSIN->setEnabled(true);
         endHandlerChain();
@@ -194,7 +194,7 @@ void Tavin::animateReels()
     const auto frames = planReelAnimation(spinRecord.reelTarget, machine_.record.reelspeed, sleepAdders);
     for (const AnimationFrame& frame : frames) {
         if (frame.click)
-            sounds_.play(114);
+            sounds_.play(Sound::reelStop);
         for (int r = 1; r <= kReels; ++r)
             if (frame.moves(r))
                 reel[r]->move(0, twipsToPixels(frame.top[r]));

@@ -1,10 +1,12 @@
 #pragma once
+#include "machine/sound_names.h"
+
 #include <cstdint>
 #include <optional>
 
 namespace tavin {
 
-// The jingle (sound 101..112) that follows the animation, by the spin's win in cents; none for no win.
-std::optional<int> winJingle(std::int32_t spinWin);
+// The jingle that follows the animation, by the spin's win in cents; none for no win.
+std::optional<Sound> winJingle(std::int32_t spinWin);
 
 }

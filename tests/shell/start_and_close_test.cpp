@@ -95,7 +95,7 @@ TEST_F(Closing, CloseBoxAndExitLeaveIdenticalStores)
         EXPECT_EQ(fake.process.ends, 1);
         EXPECT_EQ(fake.display.restores, 1);
         EXPECT_FALSE(fake.sound.played.empty());
-        EXPECT_EQ(fake.sound.played.back(), sounds.buffer(115));
+        EXPECT_EQ(fake.sound.played.back(), sounds.buffer(Sound::click));
         return fake.store.values;
     };
     const auto byCloseBox = closeWith([](Tavin& w) { w.close(); });

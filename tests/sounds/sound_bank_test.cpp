@@ -25,7 +25,7 @@ TEST_F(SoundBankTest, PlaysEachSoundFromItsWholeResource)
     SoundBank bank(output);
     bank.load();
     for (int n = SoundBank::kFirst; n <= SoundBank::kLast; ++n) {
-        ASSERT_TRUE(bank.play(n)) << n;
+        ASSERT_TRUE(bank.play(Sound{n})) << n;
         ASSERT_FALSE(output.played.back().isEmpty()) << n;
         EXPECT_EQ(output.played.back(), resource(n)) << n;
     }
@@ -36,7 +36,7 @@ TEST_F(SoundBankTest, StopsThroughTheOutput)
 {
     SoundBank bank(output);
     bank.load();
-    bank.play(104);
+    bank.play(Sound::jingleBand9);
     bank.stop();
     EXPECT_EQ(output.stops, 1);
     EXPECT_FALSE(output.playing);
@@ -45,11 +45,11 @@ TEST_F(SoundBankTest, StopsThroughTheOutput)
 TEST_F(SoundBankTest, StaysSilentBeforeLoadingAndOutsideTheNumbers)
 {
     SoundBank bank(output);
-    EXPECT_FALSE(bank.play(101));
+    EXPECT_FALSE(bank.play(Sound::welcome));
     bank.load();
-    EXPECT_FALSE(bank.play(100));
-    EXPECT_FALSE(bank.play(118));
-    EXPECT_TRUE(bank.buffer(0).isEmpty());
+    EXPECT_FALSE(bank.play(Sound{100}));
+    EXPECT_FALSE(bank.play(Sound{118}));
+    EXPECT_TRUE(bank.buffer(Sound{0}).isEmpty());
     EXPECT_TRUE(output.played.empty());
 }
 
@@ -67,10 +67,10 @@ TEST_F(SoundBankTest, AMissingResourceIsSilentAndTheOthersStillLoad)
     SoundBank bank(output, folder.path() + QDir::separator());
     bank.load();
 
-    EXPECT_FALSE(bank.play(113));
+    EXPECT_FALSE(bank.play(Sound::refusal));
     EXPECT_TRUE(output.played.empty());
-    EXPECT_TRUE(bank.play(112));
-    EXPECT_TRUE(bank.play(114));
+    EXPECT_TRUE(bank.play(Sound::jingleBand12));
+    EXPECT_TRUE(bank.play(Sound::reelStop));
     ASSERT_EQ(output.played.size(), 2u);
     EXPECT_EQ(output.played[0], resource(112));
     EXPECT_EQ(output.played[1], resource(114));

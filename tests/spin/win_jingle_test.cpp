@@ -17,7 +17,10 @@ TEST(WinJingle, ChosenByTheBandOfTheWin)
         {601, 104}, {700, 104}, {701, 107}, {900, 107}, {901, 105}, {1500, 105}, {1501, 112}, {103200, 112},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(winJingle(c.spinWin), c.sound) << "win " << c.spinWin;
+    {
+        const auto jingle = winJingle(c.spinWin);
+        EXPECT_EQ(jingle ? std::optional<int>(static_cast<int>(*jingle)) : std::nullopt, c.sound) << "win " << c.spinWin;
+    }
 }
 
 }

@@ -23,7 +23,7 @@ protected:
         std::vector<int> numbers;
         for (const QByteArray& wav : fake.sound.played)
             for (int n = SoundBank::kFirst; n <= SoundBank::kLast; ++n)
-                if (!wav.isEmpty() && wav == sounds.buffer(n)) {
+                if (!wav.isEmpty() && wav == sounds.buffer(Sound{n})) {
                     numbers.push_back(n);
                     break;
                 }
