@@ -308,7 +308,8 @@ void Tavin::showLastBet(std::int64_t cents)
     lbllast->setText(dollarsLabel(cents));
 }
 
-void Tavin::yieldToEventLoop() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+HandlerChain::HandlerChain(Tavin& window) : window_(window) { window_.beginHandlerChain(); }
+HandlerChain::~HandlerChain() { window_.endHandlerChain(); }
 
 void Tavin::closeEvent(QCloseEvent* event)
 {

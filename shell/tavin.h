@@ -3,6 +3,7 @@
 #include "shell/game_timer.h"
 #include "shell/image_list.h"
 #include "machine/player_record.h"
+#include "presentation/overlay_change.h"
 #include "spin/reel_animation.h"
 #include "spin/settlement.h"
 #include "spin/spin_record.h"
@@ -18,6 +19,20 @@ namespace tavin {
 class CoverShape;
 class PictureButton;
 class SoundBank;
+class Tavin;
+
+// Held by every handler that yields to the event loop: a close asked for
+// meanwhile waits until the last such handler has returned.
+class HandlerChain {
+public:
+    explicit HandlerChain(Tavin& window);
+    ~HandlerChain();
+    HandlerChain(const HandlerChain&) = delete;
+    HandlerChain& operator=(const HandlerChain&) = delete;
+
+private:
+    Tavin& window_;
+};
 
 // The main window: the play surface, with its controls named as designed.
 // Control arrays are indexed from 1 (element 0 is unused), covers by cell number.
@@ -38,6 +53,12 @@ public:
     // Money display pairs.
     void showCredit();
     void showLastBet(std::int64_t cents);
+
+    // The one routine that shows, hides and fills the cell overlays.
+    void applyOverlay(const OverlayChange& change);
+    void hideOverlays();
+    // An empty cell: ImageList3's last image.
+    QPixmap blankTile() const;
 
     // Top strip.
     QLabel* PANELBANK;
@@ -113,9 +134,12 @@ public:
     // The key handler; it may change the character that the focused control receives.
     void Form_KeyPress(int& keyAscii);
 
-    // A close asked for while a handler chain is running waits until it has finished.
-    void beginHandlerChain() { ++runningChains_; }
-    void endHandlerChain();
+    // Win presentation: the timers' ticks (presentation/presentation_handlers.cpp).
+
+    // The gamble (gamble/gamble_handlers.cpp).
+
+    // The side windows: the menu commands that open them, and the few operations
+    // they call on this window (records/side_window_handlers.cpp).
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -126,8 +150,9 @@ private:
     void Form_QueryUnload();
     void runClosingSteps();
     bool IsScreenFontSmall();
-    // Yields to the event loop so pending window events are handled.
-    void yieldToEventLoop();
+    friend class HandlerChain;
+    void beginHandlerChain() { ++runningChains_; }
+    void endHandlerChain();
     // The spin's chain: each draw hands on to the next, the last to the settlement.
     void StartSpin();
     Verdict PickReelStop2();
@@ -135,10 +160,9 @@ private:
     Verdict PickReelStop4();
     Verdict PickReelStop5();
     Verdict FinishSpin();
-    void drawReel(int reel);
+    void drawReelStop(int reel);
     void animateReels();
     void setCovers();
-    void hideOverlays();
 
     platform::Platform platform_;
     MachineState& machine_;
@@ -148,6 +172,12 @@ private:
     int runningChains_ = 0;
     bool closePending_ = false;
     bool closing_ = false;
+    // What each overlay holds, so that only a change is drawn.
+    struct OverlayPicture {
+        OverlayChange::Picture picture = OverlayChange::Picture::unchanged;
+        int frame = 0;
+    };
+    std::array<OverlayPicture, 16> overlayPictures_{};
 };
 
 }

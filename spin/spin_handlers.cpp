@@ -1,6 +1,7 @@
 // The ways and bet buttons and the spin they start: draws, settlement, animation.
 #include "platform/platform.h"
 #include "shell/cover_shape.h"
+#include "shell/event_yield.h"
 #include "shell/picture_button.h"
 #include "shell/sound_bank.h"
 #include "shell/tavin.h"
@@ -29,12 +30,6 @@ void Tavin::setCovers()
         Shape[cell]->setVisible(!isCellPlayed(waysLevel, cell));
 }
 
-void Tavin::hideOverlays()
-{
-    for (int cell = 1; cell <= kCells; ++cell)
-        flasher[cell]->hide();
-}
-
 void Tavin::payline_Click(int index)
 {
     waysLevel = kWaysLevels[index - 1];
@@ -44,7 +39,7 @@ void Tavin::payline_Click(int index)
 
 void Tavin::play_Click(int index)
 {
-    beginHandlerChain();
+    HandlerChain chain(*this);
     sounds_.play(Sound::click);
     riskAmount = 0;
     countStep = 0;
@@ -57,7 +52,6 @@ void Tavin::play_Click(int index)
         sounds_.play(Sound::refusal);
         pannomoney->show();
         COINSIN->setEnabled(true);
-        endHandlerChain();
         return;
     }
     COINSIN->setEnabled(false);
@@ -83,7 +77,6 @@ void Tavin::play_Click(int index)
         play[i]->setEnabled(true);
         payline[i]->setEnabled(true);
     }
-    endHandlerChain();
 }
 
 // A voided settlement ends before its fresh draw, which is the loop's next pass,
@@ -101,35 +94,35 @@ void Tavin::StartSpin()
         sounds_.stop();
         yieldToEventLoop();
         hideOverlays();
-        drawReel(1);
+        drawReelStop(1);
         if (PickReelStop2() == Verdict::stands)
             return;
     }
 }
 
-void Tavin::drawReel(int reel) { tavin::drawReel(spinRecord, reel, platform_.random.uniform(), waysLevel); }
+void Tavin::drawReelStop(int reel) { drawReel(spinRecord, reel, platform_.random.uniform(), waysLevel); }
 
 Verdict Tavin::PickReelStop2()
 {
-    drawReel(2);
+    drawReelStop(2);
     return PickReelStop3();
 }
 
 Verdict Tavin::PickReelStop3()
 {
-    drawReel(3);
+    drawReelStop(3);
     return PickReelStop4();
 }
 
 Verdict Tavin::PickReelStop4()
 {
-    drawReel(4);
+    drawReelStop(4);
     return PickReelStop5();
 }
 
 Verdict Tavin::PickReelStop5()
 {
-    drawReel(5);
+    drawReelStop(5);
     return FinishSpin();
 }
 
@@ -141,12 +134,7 @@ Verdict Tavin::FinishSpin()
     Timerflash->setEnabled(false);
     Timervosk->setEnabled(false);
     timerballflash->setEnabled(false);
-    const QPixmap blank = ImageList3.image(7);
-    for (int cell = 1; cell <= kCells; ++cell) {
-        if (!blank.isNull())
-            flasher[cell]->setPixmap(blank);
-        flasher[cell]->hide();
-    }
+    applyOverlay({kAllCells, OverlayChange::Picture::blank, 0, OverlayChange::Visibility::hidden});
 
     const SpinEvaluation evaluation = evaluateSpin(spinRecord, waysLevel, coinMultiplier);
     scatterWin = evaluation.scatterWin;

@@ -110,12 +110,16 @@ TEST_F(Closing, CloseBoxAndExitLeaveIdenticalStores)
 TEST_F(Closing, WaitsForARunningHandlerChain)
 {
     ASSERT_TRUE(load());
-    window->beginHandlerChain();
-    window->close();
-    EXPECT_EQ(fake.process.ends, 0);
-    EXPECT_TRUE(fake.store.values.empty());
-    machine.record.bank = 77;   // what the chain books before it ends is saved
-    window->endHandlerChain();
+    {
+        HandlerChain outer(*window);
+        {
+            HandlerChain inner(*window);
+            window->close();
+        }
+        EXPECT_EQ(fake.process.ends, 0);
+        EXPECT_TRUE(fake.store.values.empty());
+        machine.record.bank = 77;   // what the chain books before it ends is saved
+    }
     EXPECT_EQ(fake.process.ends, 1);
     EXPECT_EQ(fake.store.read("player1", "bank"), "77");
 }
