@@ -308,6 +308,13 @@ void Tavin::showLastBet(std::int64_t cents)
     lbllast->setText(dollarsLabel(cents));
 }
 
+void Tavin::showWin(std::int64_t cents)
+{
+    LABWIN->setText(centsLabel(cents));
+    LABWIN->adjustSize();
+    lblwin->setText(dollarsLabel(cents));
+}
+
 HandlerChain::HandlerChain(Tavin& window) : window_(window) { window_.beginHandlerChain(); }
 HandlerChain::~HandlerChain() { window_.endHandlerChain(); }
 

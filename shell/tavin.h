@@ -53,6 +53,7 @@ public:
     // Money display pairs.
     void showCredit();
     void showLastBet(std::int64_t cents);
+    void showWin(std::int64_t cents);
 
     // The one routine that shows, hides and fills the cell overlays.
     void applyOverlay(const OverlayChange& change);
