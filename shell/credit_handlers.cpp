@@ -4,6 +4,7 @@
 #include "shell/tavin.h"
 
 #include <QLabel>
+#include <limits>
 
 namespace tavin {
 
@@ -49,7 +50,9 @@ void Tavin::Form_KeyPress(int& keyAscii)
         repaint();
         return;
     }
-    ++keyRepeatCount;
+    // A 16-bit count: at its top it stays there rather than wrap round to "not latched".
+    if (keyRepeatCount < std::numeric_limits<std::int16_t>::max())
+        ++keyRepeatCount;
     if (keyRepeatCount > 1)
         return;
     if (keyAscii != 32) {

@@ -17,6 +17,7 @@
 #include <QLayout>
 #include <QLocale>
 #include <QMenuBar>
+#include <QPointer>
 
 namespace tavin {
 
@@ -367,15 +368,21 @@ bool Tavin::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->text().size() != 1)
         return false;
-    const int original = key->text().at(0).unicode();
-    int keyAscii = original;
+    int keyAscii = key->text().at(0).unicode();
+    const QPointer<QWidget> receiver(target);
     Form_KeyPress(keyAscii);
-    if (keyAscii == original)
-        return false;
-    QKeyEvent replaced(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QString(QChar(keyAscii)));
-    forwardingKey_ = true;
-    QCoreApplication::sendEvent(watched, &replaced);
-    forwardingKey_ = false;
+    // The handler may have moved or cleared the focus (a spin disables the
+    // button that had it), so the key is delivered here, once, and the
+    // original stops: left to Qt, it would reach this window a second time.
+    if (receiver) {
+        const bool replaced = keyAscii != key->text().at(0).unicode();
+        QKeyEvent delivered(QEvent::KeyPress, replaced ? int(Qt::Key_Space) : key->key(),
+                            replaced ? Qt::NoModifier : key->modifiers(), QString(QChar(keyAscii)),
+                            key->isAutoRepeat(), ushort(key->count()));
+        forwardingKey_ = true;
+        QCoreApplication::sendEvent(receiver, &delivered);
+        forwardingKey_ = false;
+    }
     return true;
 }
 

@@ -95,4 +95,16 @@ exit_by_menu
 won=$(store_value total)
 [ "$(store_value bank)" = $((30 - 25 + won)) ] || fail "credit $(store_value bank) is not 30 - 25 + $won"
 
+# One Space press after clicking a picture button is one spin and one bet.
+sed -i 's/^bank=.*/bank=1000/' "$store"
+start_game
+click_client 55 425                             # Bet 1 at 3 ways: the bet to repeat
+sleep 2
+click_client 494 406                            # Coins takes the focus
+xdotool key --window "$wid" space
+sleep 3
+exit_by_menu
+[ "$(store_value games)" = 3 ] || fail "one Space press did not book exactly one spin (games $(store_value games))"
+[ "$(store_value wager)" = 27 ] || fail "one Space press did not book exactly one bet (wager $(store_value wager))"
+
 echo "1 passed, 0 failed"

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <functional>
 
 namespace tavin::test {
 namespace {
@@ -209,6 +211,43 @@ TEST_F(SpaceKey, KeyPreviewOffLeavesKeysAlone)
     EXPECT_EQ(type('q'), QStringLiteral("q"));
     EXPECT_EQ(type(' '), QStringLiteral(" "));
     EXPECT_TRUE(pressed.empty());
+}
+// Clicking a picture button gives it the focus, and the spin disables it, which
+// clears the focus while the key is still on its way: one press must stay one spin.
+TEST_F(SpaceKey, OnePressAfterClickingAPictureButtonIsOneSpin)
+{
+    const struct {
+        const char* name;
+        std::function<PictureButton*(Tavin&)> button;
+    } clicked[]{
+        {"Coins", [](Tavin& w) { return w.COINSIN; }},
+        {"9 ways", [](Tavin& w) { return w.payline[2]; }},
+        {"Bet 1", [](Tavin& w) { return w.play[1]; }},
+    };
+    machine.record.bank = 1000;
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    QTest::mouseClick(window->play[1], Qt::LeftButton);
+    for (const auto& c : clicked) {
+        QTest::mouseClick(c.button(*window), Qt::LeftButton);
+        const std::int32_t games = machine.record.games;
+        const std::int32_t wager = machine.record.wager;
+        pressed.clear();
+        QTest::keyClick(window->windowHandle(), Qt::Key_Space);
+        EXPECT_EQ(pressed, std::vector<int>{1}) << c.name;
+        EXPECT_EQ(machine.record.games, games + 1) << c.name;
+        EXPECT_EQ(machine.record.wager, wager + window->waysLevel) << c.name;
+        EXPECT_EQ(window->keyRepeatCount, 0) << c.name;
+    }
+}
+
+TEST_F(SpaceKey, TheLatchStopsAtItsLimit)
+{
+    machine.record.bank = 100;
+    window->keyRepeatCount = 32766;
+    type('a');
+    type('a');
+    EXPECT_EQ(window->keyRepeatCount, 32767);
 }
 
 }
