@@ -149,6 +149,31 @@ TEST(PictureButton, PressedFromCodeClicksOnlyWhileEnabled)
     button.press();
     EXPECT_EQ(clicks, 1);
 }
+using Overlays = TavinFixture;
+
+TEST_F(Overlays, OneRoutineShowsHidesAndFillsOnlyTheCellsNamed)
+{
+    using P = OverlayChange::Picture;
+    using V = OverlayChange::Visibility;
+    Tavin& w = *window;
+    w.applyOverlay({cellBit(2) | cellBit(14), P::ball, 3, V::shown});
+    for (int cell = 1; cell <= 15; ++cell)
+        EXPECT_EQ(w.flasher[cell]->isHidden(), cell != 2 && cell != 14) << cell;
+    const qint64 ball3 = w.flasher[2]->pixmap().cacheKey();
+    EXPECT_EQ(ball3, w.ImageList3.image(3).cacheKey());
+
+    // A frame that the list does not hold leaves the picture as it was.
+    w.applyOverlay({cellBit(2), P::clef, 12, V::unchanged});
+    EXPECT_EQ(w.flasher[2]->pixmap().cacheKey(), ball3);
+    EXPECT_FALSE(w.flasher[2]->isHidden());
+
+    w.applyOverlay({kAllCells, P::blank, 0, V::hidden});
+    for (int cell = 1; cell <= 15; ++cell) {
+        EXPECT_TRUE(w.flasher[cell]->isHidden()) << cell;
+        EXPECT_EQ(w.flasher[cell]->pixmap().cacheKey(), w.blankTile().cacheKey()) << cell;
+    }
+    EXPECT_EQ(w.blankTile().cacheKey(), w.ImageList3.image(7).cacheKey());
+}
 
 }
 }
