@@ -147,8 +147,9 @@ TEST_P(SpinYields, EachYieldFindsTheStateOfTheStepsBeforeIt)
             window->doublebutton->setEnabled(true);
         }
         const bool beforeAnimation = kind.draws.size() > 0 && at == kind.draws.size() + 3;
-        if (beforeAnimation)
+        if (beforeAnimation) {
             EXPECT_TRUE(overlaysBlankAndHidden()) << kind.name;
+        }
     });
     window->play[kind.betButton]->click();
     setYieldObserver({});
