@@ -281,15 +281,34 @@ TEST_F(Gamble, HistoryRowKeepsTheLastFiveSuitsOfTheRun)
     }
 }
 
+// Quick Credit turns key preview on in the gamble; the Space key then presses a disabled bet button.
+TEST_F(Gamble, SpaceAfterQuickCreditStartsNoSpinInTheGamble)
+{
+    window->coinMultiplier = 1;
+    enter(40);
+    window->mnucredit_Click();
+    EXPECT_TRUE(window->keyPreview());
+    int key = 32;
+    window->Form_KeyPress(key);
+    EXPECT_EQ(machine.record.games, 1);
+    EXPECT_FALSE(window->pandouble->isHidden());
+    EXPECT_EQ(window->riskAmount, 40);
+}
+
 // A click on the panel inside a running pick's yields starts nothing.
 TEST_F(Gamble, OnePickAtATime)
 {
     enter(20);
-    atYield = [this](int) {
+    bool clicking = false;   // not again inside a pick that such a click might start
+    atYield = [&](int) {
+        if (clicking)
+            return;
+        clicking = true;
         fake.random.values.push_back(suit(kHearts));
         window->betred->click();
         window->suitbet[1]->click();
         window->cancelbet->click();
+        clicking = false;
     };
     pick(window->betblack, kClubs);   // won, with clicks inside its yield
     EXPECT_EQ(window->historyCount, 1);
