@@ -127,6 +127,7 @@ Tavin::Tavin(platform::Platform platform, MachineState& machine, SoundBank& soun
         connect(payline[i], &QAbstractButton::clicked, this, [this, i] { payline_Click(i); });
         connect(play[i], &QAbstractButton::clicked, this, [this, i] { play_Click(i); });
     }
+    connectGamble();
 
     qApp->installEventFilter(this);
 }

@@ -138,6 +138,12 @@ public:
     // Win presentation: the timers' ticks (presentation/presentation_handlers.cpp).
 
     // The gamble (gamble/gamble_handlers.cpp).
+    std::int16_t historyCount = 0;
+    void doublebutton_Click();
+    void cancelbet_Click();
+    void betred_Click();
+    void betblack_Click();
+    void suitbet_Click(int index);
 
     // The side windows: the menu commands that open them, and the few operations
     // they call on this window (records/side_window_handlers.cpp).
@@ -179,6 +185,17 @@ private:
         int frame = 0;
     };
     std::array<OverlayPicture, 16> overlayPictures_{};
+
+    // The gamble's own state and steps (gamble/gamble_handlers.cpp).
+    void connectGamble();
+    void runPick(const struct Pick& pick);
+    void winPick(const struct Pick& pick);
+    void losePick();
+    void offerPicks();
+    void showHistoryTile(int tile);
+    void slideBanner(QLabel* banner);
+    bool pickRunning_ = false;     // one pick at a time: the panel ignores clicks meanwhile
+    int gamblesEntered_ = 0;       // lets a spin see a Double Up clicked inside its settlement
 };
 
 }

@@ -45,6 +45,9 @@ void Tavin::play_Click(int index)
     countStep = 0;
     countShown = 0;
     yieldToEventLoop();
+    // Double Up clicked in that yield staked the last spin's win: no spin under the open gamble.
+    if (!pandouble->isHidden())
+        return;
     COINSIN->setEnabled(false);
     coinMultiplier = kCoinMultipliers[index - 1];
     const std::int32_t bet = betOf(coinMultiplier, waysLevel);
@@ -72,6 +75,9 @@ void Tavin::play_Click(int index)
     StartSpin();
     keyRepeatCount = 0;
     yieldToEventLoop();
+    // A gamble opened inside the spin keeps the machine locked; its own ending unlocks it.
+    if (!pandouble->isHidden())
+        return;
     COINSIN->setEnabled(true);
     for (int i = 1; i <= 5; ++i) {
         play[i]->setEnabled(true);
@@ -163,8 +169,11 @@ Verdict Tavin::FinishSpin()
         countStep = 1;
         Timerflash->setEnabled(true);
         doublebutton->setEnabled(true);
+        const int gamblesBefore = gamblesEntered_;
         yieldToEventLoop();
-        Timerwincounter->setEnabled(true);
+        // A Double Up in that yield took the win into the gamble: nothing left to count.
+        if (gamblesEntered_ == gamblesBefore)
+            Timerwincounter->setEnabled(true);
     } else {
         LABWIN->setText(QStringLiteral("No Win"));
         LABWIN->adjustSize();

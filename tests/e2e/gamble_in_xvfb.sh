@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# A player gambles in the real game: spins until a win, presses Double Up, picks RED,
+# then takes the win or loses it; the record saved at exit must balance.
+# Each round starts from an empty store; rounds run until both endings were seen (at most six).
+# Usage: gamble_in_xvfb.sh GAME GRAB CHANGED OUTDIR   (run inside xvfb-run)
+set -euo pipefail
+game=$1 grab=$2 changed=$3 out=$4
+export HOME=$out/gamble-home XDG_CONFIG_HOME=$out/gamble-home/.config
+export QT_QPA_PLATFORM=xcb
+unset XDG_RUNTIME_DIR
+store=$XDG_CONFIG_HOME/nivat/nivat.ini
+shots=$out/gamble-shots
+mkdir -p "$shots"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+start_game() {
+  "$game" > "$out/gamble-game.log" 2>&1 &
+  pid=$!
+  for _ in $(seq 100); do
+    wid=$(xdotool search --onlyvisible --name '^Current Player' 2>/dev/null | head -n1 || true)
+    [ -n "$wid" ] && { sleep 1; client_origin; return; }
+    kill -0 "$pid" 2>/dev/null || fail "the game ended before its window showed"
+    sleep 0.2
+  done
+  fail "no game window"
+}
+
+wait_for_end() {
+  for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || { wait "$pid"; return $?; }
+    sleep 0.2
+  done
+  kill -9 "$pid"; fail "the game did not end"
+}
+
+exit_by_menu() {
+  xdotool windowfocus --sync "$wid"
+  xdotool key alt+e
+  wait_for_end || fail "exit status $?"
+}
+
+# The client area lies under the menu bar; its screen origin.
+client_origin() {
+  local geometry height
+  geometry=$(xdotool getwindowgeometry "$wid")
+  height=$(sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p' <<<"$geometry")
+  origin_x=$(sed -n 's/.*Position: \([0-9]*\),.*/\1/p' <<<"$geometry")
+  origin_y=$(( $(sed -n 's/.*Position: [0-9]*,\([0-9]*\).*/\1/p' <<<"$geometry") + height - 456 ))
+  menu=$((height - 456))
+}
+
+click_client() {
+  xdotool mousemove --window "$wid" "$1" $(($2 + menu)) click 1
+  sleep 0.3
+}
+
+# Pixels that differ between two screenshots inside the client rectangle X Y W H.
+differing() { "$changed" "$1" "$2" $((origin_x + $3)) $((origin_y + $4)) "$5" "$6"; }
+
+store_value() { sed -n "/^\[player1\]/,/^\[/p" "$store" | sed -n "s/^$1=//p"; }
+
+# Client places in pixels (twips / 15).
+double_up=(540 366 90 80)
+take_win=(265 280 104 30)
+
+play_round() {
+  local n=$1
+  rm -rf "$HOME" && mkdir -p "$XDG_CONFIG_HOME"
+  start_game
+  "$grab" "$shots/start.png"
+  click_client 407 386                    # 243 Ways
+  local won=0
+  for spin in $(seq 40); do
+    for _ in 1 2 3; do click_client 494 406; done   # Coins, for Bet 1 at 25 cents
+    click_client 55 425                              # Bet 1
+    sleep 3
+    "$grab" "$shots/spin.png"
+    if [ "$(differing "$shots/start.png" "$shots/spin.png" "${double_up[@]}")" -gt 200 ]; then won=1; break; fi
+  done
+  [ $won = 1 ] || fail "no win in 40 spins"
+
+  click_client 585 406                    # Double Up
+  sleep 1
+  "$grab" "$shots/round$n-open.png"
+  click_client 230 295                    # RED
+  sleep 1
+  "$grab" "$shots/round$n-decided.png"     # a loss shows LOSE through its pause
+  sleep 3                                 # then the panel closes
+  "$grab" "$shots/round$n-picked.png"
+  if [ "$(differing "$shots/round$n-open.png" "$shots/round$n-picked.png" "${take_win[@]}")" -lt 50 ]; then
+    ending=taken
+    click_client 317 295                  # TAKE WIN
+  else
+    ending=lost
+  fi
+  exit_by_menu
+
+  local bank invested wager total expected
+  bank=$(store_value bank) invested=$(store_value amountinvested)
+  wager=$(store_value wager) total=$(store_value total)
+  expected=$((invested - wager + total))
+  echo "round $n: $ending after $spin spins; bank $bank, invested $invested, wager $wager, total $total"
+  if [ $ending = taken ]; then
+    [ "$bank" = "$expected" ] || fail "after TAKE WIN bank $bank is not $invested - $wager + $total"
+  else
+    # total keeps the lost spin's win, which the credit no longer holds.
+    [ "$bank" -lt "$expected" ] || fail "after a loss bank $bank is not below $expected"
+    [ $((expected - bank)) -le "$total" ] || fail "after a loss more than the spin's win is gone"
+  fi
+}
+
+seen_taken=0 seen_lost=0
+for n in $(seq 6); do
+  play_round "$n"
+  [ $ending = taken ] && seen_taken=1 || seen_lost=1
+  [ $seen_taken = 1 ] && [ $seen_lost = 1 ] && break
+done
+echo "endings seen: TAKE WIN $seen_taken, loss $seen_lost"
+echo "1 passed, 0 failed"
