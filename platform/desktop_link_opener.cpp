@@ -3,6 +3,8 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include <cerrno>
+
 namespace tavin::platform {
 
 namespace {
@@ -26,7 +28,16 @@ bool isWebLink(const QString& url)
 bool DesktopLinkOpener::open(const QString& url)
 {
     const QUrl link = webUrl(url);
-    return !link.isEmpty() && QDesktopServices::openUrl(link);
+    if (link.isEmpty()) {
+        lastError_ = EINVAL;
+        return false;
+    }
+    errno = 0;
+    if (QDesktopServices::openUrl(link))
+        return true;
+    // Without a reason from the attempt, it is that no opener program could be started.
+    lastError_ = errno != 0 ? errno : ENOENT;
+    return false;
 }
 
 }

@@ -7,6 +7,10 @@ namespace tavin::platform {
 class DesktopLinkOpener : public LinkOpener {
 public:
     bool open(const QString& url) override;
+    int lastError() const override { return lastError_; }
+
+private:
+    int lastError_ = 0;
 };
 
 // True for a well-formed http or https address with a host.

@@ -6,7 +6,7 @@ namespace tavin::platform {
 // Modal message boxes. Texts may break lines with a lone carriage return.
 class Dialogs {
 public:
-    enum class Icon { Information, Critical };
+    enum class Icon { Information, Critical, None };
     virtual ~Dialogs() = default;
     // An OK box.
     virtual void inform(const QString& title, const QString& text, Icon icon = Icon::Information) = 0;

@@ -8,7 +8,12 @@ namespace {
 
 QMessageBox::Icon boxIcon(Dialogs::Icon icon)
 {
-    return icon == Dialogs::Icon::Critical ? QMessageBox::Critical : QMessageBox::Information;
+    switch (icon) {
+    case Dialogs::Icon::Critical: return QMessageBox::Critical;
+    case Dialogs::Icon::None: return QMessageBox::NoIcon;
+    case Dialogs::Icon::Information: break;
+    }
+    return QMessageBox::Information;
 }
 
 int show(const QString& title, const QString& text, Dialogs::Icon icon, QMessageBox::StandardButtons buttons,

@@ -128,6 +128,7 @@ Tavin::Tavin(platform::Platform platform, MachineState& machine, SoundBank& soun
         connect(play[i], &QAbstractButton::clicked, this, [this, i] { play_Click(i); });
     }
     connectGamble();
+    connectSideWindows();
 
     qApp->installEventFilter(this);
 }

@@ -147,6 +147,20 @@ public:
 
     // The side windows: the menu commands that open them, and the few operations
     // they call on this window (records/side_window_handlers.cpp).
+    void mnuabout_Click();
+    void mnuptble_Click();
+    void mnuplayer_Click();
+    // The caption that names the current player, given the name in capitals.
+    void setPlayerCaption(const QString& nameInCapitals);
+    // Both credit labels empty, as after clearing a record.
+    void blankCredit();
+    void disableDoubleUp();
+    // Switches the display and puts the window back at the top left corner.
+    void applyScreenSize(int width, int height);
+    // A side window has closed: the window is enabled and shown again.
+    void sideWindowClosed();
+    // True from a bet button's click until its spin has returned.
+    bool spinRunning() const { return spinsRunning_ > 0; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -196,6 +210,23 @@ private:
     void slideBanner(QLabel* banner);
     bool pickRunning_ = false;     // one pick at a time: the panel ignores clicks meanwhile
     int gamblesEntered_ = 0;       // lets a spin see a Double Up clicked inside its settlement
+
+    // The side windows (records/side_window_handlers.cpp).
+    void connectSideWindows();
+    friend class SpinRunning;
+    int spinsRunning_ = 0;
+};
+
+// Held by play_Click for its whole body, so that Options knows a spin runs.
+class SpinRunning {
+public:
+    explicit SpinRunning(Tavin& window) : window_(window) { ++window_.spinsRunning_; }
+    ~SpinRunning() { --window_.spinsRunning_; }
+    SpinRunning(const SpinRunning&) = delete;
+    SpinRunning& operator=(const SpinRunning&) = delete;
+
+private:
+    Tavin& window_;
 };
 
 }

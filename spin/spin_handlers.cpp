@@ -40,6 +40,7 @@ void Tavin::payline_Click(int index)
 void Tavin::play_Click(int index)
 {
     HandlerChain chain(*this);
+    SpinRunning running(*this);
     sounds_.play(Sound::click);
     riskAmount = 0;
     countStep = 0;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,11 +26,34 @@ public:
         auto it = values.find({std::string(section), std::string(key)});
         return it == values.end() ? std::string() : it->second;
     }
+    // With failSync: a failed sync also loses what was written since the last sync, as a full disk would.
+    bool loseFailedWrites = false;
+
     void write(std::string_view section, std::string_view key, std::string_view value) override
     {
-        values[{std::string(section), std::string(key)}] = std::string(value);
+        const Key k{std::string(section), std::string(key)};
+        if (!unsynced_.contains(k)) {
+            auto it = values.find(k);
+            unsynced_[k] = it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
+        }
+        values[k] = std::string(value);
     }
-    bool sync() override { ++syncs; return !failSync; }
+    bool sync() override
+    {
+        ++syncs;
+        if (failSync && loseFailedWrites)
+            for (const auto& [k, before] : unsynced_) {
+                if (before)
+                    values[k] = *before;
+                else
+                    values.erase(k);
+            }
+        unsynced_.clear();
+        return !failSync;
+    }
+
+private:
+    std::map<Key, std::optional<std::string>> unsynced_;   // each key's value before its first write since the last sync
 };
 
 class FakeSoundOutput : public platform::SoundOutput {
@@ -108,7 +132,17 @@ class FakeLinkOpener : public platform::LinkOpener {
 public:
     std::vector<QString> opened;
     bool succeed = true;
-    bool open(const QString& url) override { opened.push_back(url); return succeed; }
+    int error = 0;
+    const FakeMousePointer* pointer = nullptr;   // to see the pointer an open finds
+    bool busyWhileOpening = false;
+    bool open(const QString& url) override
+    {
+        opened.push_back(url);
+        if (pointer)
+            busyWhileOpening = pointer->busy;
+        return succeed;
+    }
+    int lastError() const override { return error; }
 };
 
 class FakeProcessControl : public platform::ProcessControl {
@@ -129,6 +163,10 @@ struct FakePlatform {
     FakeMousePointer pointer;
     FakeLinkOpener link;
     FakeProcessControl process;
+
+    FakePlatform() { link.pointer = &pointer; }
+    FakePlatform(const FakePlatform&) = delete;
+    FakePlatform& operator=(const FakePlatform&) = delete;
 
     platform::Platform platform()
     {
