@@ -10,6 +10,7 @@
 #include "shell/sound_bank.h"
 #include "shell/tavin.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -51,6 +52,18 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, const char* caption)
     return frame;
 }
 
+// The texts padded with runs of blanks were measured in the designed fonts,
+// which run narrower than these: the letters close up until the text fits.
+void squeezeToWidth(QLabel* label)
+{
+    const int excess = QFontMetrics(label->font()).horizontalAdvance(label->text()) - label->width();
+    if (excess <= 0)
+        return;
+    QFont font = label->font();
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -qreal(excess) / label->text().size());
+    label->setFont(font);
+}
+
 // The statistics labels: a single border on white.
 QLabel* makeStatistic(QWidget* parent, const char* name)
 {
@@ -88,6 +101,8 @@ frmtavinoptions::frmtavinoptions(Tavin& main, platform::Platform platform, Machi
     setFont(sansFont(8.25));
     buildControls();
     applyLayout(*this, frmtavinoptionsLayout());
+    squeezeToWidth(lblplayername);
+    squeezeToWidth(fastslow);
     resize(findChild<QWidget*>(QStringLiteral("client"))->size());
     player1->installEventFilter(this);
 }
