@@ -3,6 +3,8 @@
 #include "records/execute_link.h"
 #include "records/maker_link.h"
 
+#include "shell/game_timer.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -16,6 +18,7 @@ TEST_F(PayTable, OpensAtItsPlaceWithItsPictureAndButton)
 {
     ASSERT_TRUE(load());
     window->pannomoney->show();
+    window->Timerwincounter->setEnabled(true);
     fake.sound.played.clear();
     window->mnuptble_Click();
     tavinpays* w = open<tavinpays>();
@@ -27,7 +30,7 @@ TEST_F(PayTable, OpensAtItsPlaceWithItsPictureAndButton)
     EXPECT_EQ(w->geometry(), QRect(56, 102, 453, 301));
     EXPECT_EQ(w->Command1->text(), QStringLiteral("close  paytable"));
     EXPECT_EQ(w->Command1->geometry(), QRect(336, 8, 113, 17));
-    EXPECT_TRUE(window->Timerwincounter != nullptr);
+    EXPECT_TRUE(window->Timerwincounter->isEnabled());   // the win keeps counting behind it
 }
 
 enum class PaysClosing { button, closeBox };
