@@ -79,6 +79,19 @@ TEST_F(OptionsWindow, ReelSpeedThreeSetsFourAndChoosingAnotherSlotLosesIt)
     EXPECT_TRUE(w->setspeed[0]->isChecked());
 }
 
+TEST_F(OptionsWindow, APercentageOrResultThatCannotBeFormedKeepsItsLabelAndTheSpeedBecomesOne)
+{
+    storeWhole(2, {0, 8, -1, 0, 5, 2147483647, 2, "max"});
+    ASSERT_TRUE(load());
+    frmtavinoptions* w = openOptions();
+    w->machine[2]->click();
+    EXPECT_EQ(w->lblreturned->text(), QStringLiteral("Returned To Player     "));   // as slot 1 left it
+    EXPECT_EQ(w->lblwinlose->text(), QStringLiteral("Winning/Losing     "));
+    EXPECT_EQ(w->lblgames->text(), QStringLiteral("Games Played            2"));
+    EXPECT_EQ(machine.record.reelspeed, 1);
+    EXPECT_TRUE(w->setspeed[0]->isChecked());
+}
+
 TEST_F(OptionsWindow, StoredWinrollFiveShowsOffAndBecomesZero)
 {
     store(1, "winroll", "5");
