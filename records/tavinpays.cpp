@@ -15,6 +15,15 @@ namespace {
 // Where the window was designed to stand: its client area at (840, 1530) twips.
 constexpr int kClientLeft = 840;
 constexpr int kClientTop = 1530;
+
+// Composed at the first opening and kept: it never changes while the game runs.
+QPixmap payTable(qreal dpr)
+{
+    static QPixmap picture;
+    if (picture.isNull() || picture.devicePixelRatio() != dpr)
+        picture = art::payTablePicture(dpr);
+    return picture;
+}
 }
 
 tavinpays::tavinpays(Tavin& main) : SideWindow(main, "tavinpays")
@@ -27,7 +36,7 @@ tavinpays::tavinpays(Tavin& main) : SideWindow(main, "tavinpays")
     auto* backdrop = new QLabel(client);
     backdrop->setObjectName(QStringLiteral("backdrop"));
     backdrop->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    backdrop->setPixmap(art::payTablePicture(qApp->devicePixelRatio()));
+    backdrop->setPixmap(payTable(qApp->devicePixelRatio()));
     Command1 = new QPushButton(QStringLiteral("close  paytable"), client);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFont(sansFont(8.25));
