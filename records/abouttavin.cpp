@@ -6,7 +6,6 @@
 #include "records/side_window_style.h"
 #include "shell/tavin.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>

@@ -77,7 +77,7 @@ void Tavin::disableDoubleUp() { doublebutton->setEnabled(false); }
 void Tavin::applyScreenSize(int width, int height)
 {
     platform_.display.set(width, height);
-    // The window keeps its designed size, 9765 x 7365 twips with its frame, at any screen size.
+    // The window keeps the fixed size it was designed at, whatever the screen's size.
     move(0, 0);
 }
 
