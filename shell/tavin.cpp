@@ -276,7 +276,7 @@ bool Tavin::Form_Load()
     IsScreenFontSmall();
     if (machine_.screendpi != 96) {
         platform_.dialogs.inform(QStringLiteral("               LARGE FONTS BEING USED !!!"), largeFontsText());
-        platform_.process.endNow();
+        platform_.process.endNow(0);
         return false;
     }
     platform_.display.set(800, 600);
@@ -352,9 +352,10 @@ void Tavin::runClosingSteps()
         return;
     closing_ = true;
     sounds_.play(Sound::click);
-    SavePlayerRecord(platform_.store, machine_.playerslot, machine_.record);
+    // A record that could not be saved shows in the exit status, for a launcher or a script.
+    const bool saved = SavePlayerRecord(platform_.store, machine_.playerslot, machine_.record);
     platform_.display.restore();
-    platform_.process.endNow();
+    platform_.process.endNow(saved ? 0 : 1);
 }
 
 bool Tavin::eventFilter(QObject* watched, QEvent* event)

@@ -70,6 +70,7 @@ TEST_F(StartUp, ScreenNotAt96DpiShowsOnlyTheMessage)
     EXPECT_FALSE(box.text.contains(QChar(10)));
     EXPECT_EQ(machine.screendpi, 120);
     EXPECT_EQ(fake.process.ends, 1);
+    EXPECT_EQ(fake.process.status, 0);
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(fake.display.sets.empty());
     EXPECT_EQ(fake.display.restores, 0);
@@ -93,6 +94,7 @@ TEST_F(Closing, CloseBoxAndExitLeaveIdenticalStores)
         window.COINSIN->click();
         how(window);
         EXPECT_EQ(fake.process.ends, 1);
+        EXPECT_EQ(fake.process.status, 0);
         EXPECT_EQ(fake.display.restores, 1);
         EXPECT_FALSE(fake.sound.played.empty());
         EXPECT_EQ(fake.sound.played.back(), sounds.buffer(Sound::click));
@@ -131,6 +133,7 @@ TEST_F(Closing, ASaveThatFailsStillEndsTheGame)
     window->mnuexit->trigger();
     EXPECT_EQ(fake.display.restores, 1);
     EXPECT_EQ(fake.process.ends, 1);
+    EXPECT_EQ(fake.process.status, 1) << "a launcher sees the record was not saved";
 }
 
 }
