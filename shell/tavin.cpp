@@ -358,6 +358,17 @@ void Tavin::runClosingSteps()
     platform_.process.endNow(saved ? 0 : 1);
 }
 
+void Tavin::runForcedEndSteps()
+{
+    if (closing_)
+        return;
+    closing_ = true;
+    // Slot 1 is read right after its number is set; before that there is nothing to save.
+    if (!machine_.playerslot.empty())
+        SavePlayerRecord(platform_.store, machine_.playerslot, machine_.record);
+    platform_.display.restore();
+}
+
 bool Tavin::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress || !keyPreview_ || forwardingKey_ || !isEnabled())
