@@ -62,6 +62,17 @@ QString dollarsLabel(std::int64_t cents)
     return QString::fromStdString(dollarsText(cents, QLocale().decimalPoint().toStdString()));
 }
 
+// The X server refuses a caption of megabytes; a long name is cut for the caption only.
+constexpr qsizetype kCaptionNameLength = 256;
+
+QString captionName(const std::string& name)
+{
+    QString text = QString::fromStdString(name.substr(0, 4 * kCaptionNameLength));
+    if (text.size() > kCaptionNameLength)
+        text.truncate(text.at(kCaptionNameLength - 1).isHighSurrogate() ? kCaptionNameLength - 1 : kCaptionNameLength);
+    return text;
+}
+
 QString indexed(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
 
 // The screen check's message: each line ends in a lone carriage return.
@@ -285,7 +296,7 @@ bool Tavin::Form_Load()
     sounds_.load();
     machine_.playerslot = std::to_string(1);   // not = "1": GCC 12 warns falsely (-Wrestrict) on that
     LoadPlayerRecord(platform_.store, 1, machine_.record);
-    setWindowTitle(QStringLiteral("Current Player       ") + QString::fromStdString(machine_.record.currentplayer));
+    setWindowTitle(QStringLiteral("Current Player       ") + captionName(machine_.record.currentplayer));
     showCredit();
     platform_.pointer.setArrow();
     if (machine_.record.reelspeed < 1)
