@@ -6,13 +6,13 @@
 
 namespace tavin::platform {
 
-void ExitProcessControl::endNow()
+void ExitProcessControl::endNow(int status)
 {
     std::cout.flush();
     std::cerr.flush();
     std::fflush(stdout);
     std::fflush(stderr);
-    std::_Exit(0);
+    std::_Exit(status);
 }
 
 }

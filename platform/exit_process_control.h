@@ -5,9 +5,9 @@ namespace tavin::platform {
 
 class ExitProcessControl : public ProcessControl {
 public:
-    // Flushes the standard streams and ends with exit status 0; no destructor,
+    // Flushes the standard streams and ends with `status`; no destructor,
     // handler or event loop of the game runs afterwards.
-    [[noreturn]] void endNow() override;
+    [[noreturn]] void endNow(int status) override;
 };
 
 }

@@ -2,18 +2,28 @@
 #include "platform/settings_store.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QSettings;
 
 namespace tavin::platform {
 
+// Why the file at `path` cannot serve as the store, as a short reason; empty text
+// when it does not exist or is a regular file (links followed) that reads whole.
+// Nothing else is opened, so a FIFO or a device is never read or written.
+std::string storeFileProblem(const QString& path);
+
 // The per-user store as an INI file, one group per section.
 class IniSettingsStore : public SettingsStore {
 public:
+    using FileCheck = std::function<std::string(const QString& path)>;
+
     // The user's own store: $XDG_CONFIG_HOME/nivat/nivat.ini.
     IniSettingsStore();
-    explicit IniSettingsStore(const QString& filePath);
+    explicit IniSettingsStore(const QString& filePath, FileCheck check = storeFileProblem);
     ~IniSettingsStore() override;
 
     QString fileName() const;
@@ -24,7 +34,11 @@ public:
 
 private:
     QString filePath_;
+    FileCheck check_;
+    bool readable_ = false;
+    // Only for reading: values written wait in `pending_` until a sync has put them on disk.
     std::unique_ptr<QSettings> settings_;
+    std::vector<std::pair<QString, QString>> pending_;
 };
 
 }

@@ -11,7 +11,8 @@ public:
     // Empty text when the key is missing.
     virtual std::string read(std::string_view section, std::string_view key) const = 0;
     virtual void write(std::string_view section, std::string_view key, std::string_view value) = 0;
-    // Pushes what was written to disk; false when the store could not be written.
+    // Pushes what was written to disk; false when it is not on disk. A store that
+    // could not be read at start-up is never written over and always answers false.
     virtual bool sync() = 0;
 };
 

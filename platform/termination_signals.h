@@ -7,8 +7,9 @@ class QSocketNotifier;
 
 namespace tavin::platform {
 
-// Turns SIGTERM, SIGINT and SIGHUP into closeRequested() on the GUI thread.
-// One instance at a time; it gives the previous handlers back when it goes.
+// Turns SIGTERM, SIGINT and SIGHUP into closeRequested() on the GUI thread; a signal
+// that was ignored when it came is left ignored. One instance at a time; it gives the
+// previous handlers back when it goes.
 class TerminationSignals : public QObject {
     Q_OBJECT
 public:

@@ -13,11 +13,11 @@ void Tavin::COINSIN_Click()
     COINSIN->setEnabled(true);
     pannomoney->hide();
     PlayerRecord& r = machine_.record;
-    // A coin that would carry a value past 32 bits is not added to it.
-    if (fitsInt32(std::int64_t{r.bank} + 10))
+    // The coin goes into both or, when either would pass 32 bits, into neither.
+    if (fitsInt32(std::int64_t{r.bank} + 10) && fitsInt32(std::int64_t{r.amountinvested} + 10)) {
         r.bank += 10;
-    if (fitsInt32(std::int64_t{r.amountinvested} + 10))
         r.amountinvested += 10;
+    }
     showCredit();
     repaint();
     setKeyPreview(true);

@@ -62,6 +62,17 @@ QString dollarsLabel(std::int64_t cents)
     return QString::fromStdString(dollarsText(cents, QLocale().decimalPoint().toStdString()));
 }
 
+// The X server refuses a caption of megabytes; a long name is cut for the caption only.
+constexpr qsizetype kCaptionNameLength = 256;
+
+QString captionName(const std::string& name)
+{
+    QString text = QString::fromStdString(name.substr(0, 4 * kCaptionNameLength));
+    if (text.size() > kCaptionNameLength)
+        text.truncate(text.at(kCaptionNameLength - 1).isHighSurrogate() ? kCaptionNameLength - 1 : kCaptionNameLength);
+    return text;
+}
+
 QString indexed(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
 
 // The screen check's message: each line ends in a lone carriage return.
@@ -277,7 +288,7 @@ bool Tavin::Form_Load()
     IsScreenFontSmall();
     if (machine_.screendpi != 96) {
         platform_.dialogs.inform(QStringLiteral("               LARGE FONTS BEING USED !!!"), largeFontsText());
-        platform_.process.endNow();
+        platform_.process.endNow(0);
         return false;
     }
     platform_.display.set(800, 600);
@@ -286,7 +297,7 @@ bool Tavin::Form_Load()
     sounds_.load();
     machine_.playerslot = std::to_string(1);   // not = "1": GCC 12 warns falsely (-Wrestrict) on that
     LoadPlayerRecord(platform_.store, 1, machine_.record);
-    setWindowTitle(QStringLiteral("Current Player       ") + QString::fromStdString(machine_.record.currentplayer));
+    setWindowTitle(QStringLiteral("Current Player       ") + captionName(machine_.record.currentplayer));
     showCredit();
     platform_.pointer.setArrow();
     if (machine_.record.reelspeed < 1)
@@ -353,9 +364,21 @@ void Tavin::runClosingSteps()
         return;
     closing_ = true;
     sounds_.play(Sound::click);
-    SavePlayerRecord(platform_.store, machine_.playerslot, machine_.record);
+    // A record that could not be saved shows in the exit status, for a launcher or a script.
+    const bool saved = SavePlayerRecord(platform_.store, machine_.playerslot, machine_.record);
     platform_.display.restore();
-    platform_.process.endNow();
+    platform_.process.endNow(saved ? 0 : 1);
+}
+
+void Tavin::runForcedEndSteps()
+{
+    if (closing_)
+        return;
+    closing_ = true;
+    // Slot 1 is read right after its number is set; before that there is nothing to save.
+    if (!machine_.playerslot.empty())
+        SavePlayerRecord(platform_.store, machine_.playerslot, machine_.record);
+    platform_.display.restore();
 }
 
 bool Tavin::eventFilter(QObject* watched, QEvent* event)

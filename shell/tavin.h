@@ -145,6 +145,11 @@ public:
     void betblack_Click();
     void suitbet_Click(int index);
 
+    // For an end forced from outside, as when the display connection breaks and Qt ends
+    // the process: the record is saved once it has been read, and the display mode is
+    // handed back where a display is left. Nothing of the window is touched.
+    void runForcedEndSteps();
+
     // The side windows: the menu commands that open them, and the few operations
     // they call on this window (records/side_window_handlers.cpp).
     void mnuabout_Click();

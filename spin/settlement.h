@@ -5,9 +5,16 @@
 
 namespace tavin {
 
-// Each booking applies to the record whole or, when any value would leave 32 bits, not at all.
+// Each booking of money applies to the record whole or, when any value would leave
+// 32 bits, not at all. `games` is a counter: at its maximum it stays there.
 
-// total += spinWin, wager += bet, games += 1, bank -= bet.
+// The bet's money, wager += bet and bank -= bet, fits the record: else no spin runs.
+bool betFits(const PlayerRecord& record, std::int32_t bet);
+// The win fits where it goes, total at the booking and bank at the credit after the bet.
+// A win that does not is neither booked nor credited.
+bool winFits(const PlayerRecord& record, std::int32_t spinWin, std::int32_t bet);
+
+// total += spinWin, wager += bet, bank -= bet.
 bool bookSpin(PlayerRecord& record, std::int32_t spinWin, std::int32_t bet);
 // The exact reverse of bookSpin, for a voided spin.
 bool undoBooking(PlayerRecord& record, std::int32_t spinWin, std::int32_t bet);
@@ -21,9 +28,9 @@ bool governorVoids(const PlayerRecord& record, std::int16_t waysLevel, std::int3
 
 enum class Verdict { stands, voided };
 
-// Books the spin and applies the governor. A voided spin leaves the record as it was
-// before; the caller then redraws the whole spin, as often as it takes. A spin whose
-// booking does not fit stands unbooked.
+// Books the spin, counts the game and applies the governor. A voided spin leaves the
+// record as it was before; the caller then redraws the whole spin, as often as it takes.
+// A spin whose booking does not fit stands unbooked.
 Verdict settleSpin(PlayerRecord& record, std::int16_t waysLevel, std::int16_t coinMultiplier,
                    std::int32_t spinWin);
 

@@ -14,6 +14,8 @@
 
 #include <QLabel>
 
+#include <iostream>
+
 namespace tavin {
 
 namespace {
@@ -55,6 +57,11 @@ void Tavin::play_Click(int index)
     if (bet > machine_.record.bank) {
         sounds_.play(Sound::refusal);
         pannomoney->show();
+        COINSIN->setEnabled(true);
+        return;
+    }
+    if (!betFits(machine_.record, bet)) {
+        std::cerr << "slot-tavin: a bet of " << bet << " cents does not fit the player record; no spin\n";
         COINSIN->setEnabled(true);
         return;
     }
@@ -153,13 +160,17 @@ Verdict Tavin::FinishSpin()
         Timervosk->setEnabled(true);
     spinWin = evaluation.spinWin;
 
+    const std::int32_t bet = betOf(coinMultiplier, waysLevel);
+    if (!winFits(machine_.record, spinWin, bet)) {
+        std::cerr << "slot-tavin: a win of " << spinWin << " cents does not fit the player record; not paid\n";
+        spinWin = 0;
+    }
     if (settleSpin(machine_.record, waysLevel, coinMultiplier, spinWin) == Verdict::voided) {
         showCredit();
         spinWin = 0;
         return Verdict::voided;
     }
 
-    const std::int32_t bet = betOf(coinMultiplier, waysLevel);
     LABLAST->setText(QString::number(bet));
     showCredit();
     yieldToEventLoop();

@@ -7,7 +7,9 @@
 namespace tavin::platform {
 namespace {
 
-TEST(ExitProcessControlDeathTest, EndsAtOnceWithStatusZeroAfterFlushing)
+class ExitProcessControlDeathTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(ExitProcessControlDeathTest, EndsAtOnceWithItsStatusAfterFlushing)
 {
     EXPECT_EXIT(
         {
@@ -15,11 +17,13 @@ TEST(ExitProcessControlDeathTest, EndsAtOnceWithStatusZeroAfterFlushing)
             // Fully buffered, so only a flush gets the text out before the end.
             std::setvbuf(stderr, buffer, _IOFBF, sizeof buffer);
             std::fputs("saved", stderr);
-            ExitProcessControl().endNow();
+            ExitProcessControl().endNow(GetParam());
             std::fputs(" and more", stderr);
         },
-        ::testing::ExitedWithCode(0), "^saved$");
+        ::testing::ExitedWithCode(GetParam()), "^saved$");
 }
+
+INSTANTIATE_TEST_SUITE_P(Statuses, ExitProcessControlDeathTest, ::testing::Values(0, 1));
 
 }
 }

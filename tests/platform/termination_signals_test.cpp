@@ -1,5 +1,6 @@
 #include "platform/termination_signals.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -22,6 +23,29 @@ TEST_P(TerminationSignalsTest, RaisedSignalBecomesOneCloseRequestInTheEventLoop)
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignalsTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+    [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+
+class IgnoredSignal : public ::testing::TestWithParam<int> {};
+
+// As nohup and a shell's background job leave them.
+TEST_P(IgnoredSignal, StaysIgnored)
+{
+    std::signal(GetParam(), SIG_IGN);
+    {
+        TerminationSignals termination;
+        QSignalSpy closeRequested(&termination, &TerminationSignals::closeRequested);
+        struct sigaction now {};
+        sigaction(GetParam(), nullptr, &now);
+        EXPECT_EQ(now.sa_handler, SIG_IGN);
+        ASSERT_EQ(std::raise(GetParam()), 0);
+        // A handler would have written its byte already; one pass of the loop would see it.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(closeRequested.count(), 0);
+    }
+    std::signal(GetParam(), SIG_DFL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, IgnoredSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
     [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
 
 TEST(TerminationSignals, GivesThePreviousHandlersBack)

@@ -32,13 +32,25 @@ TEST_F(Credit, CoinAddsTenCentsWithoutLimitAndHidesTheWarning)
     EXPECT_TRUE(fake.sound.played.size() == 1);   // only the start-up sound; coins are silent
 }
 
-TEST_F(Credit, CoinThatWouldOverflowLeavesThatValueAlone)
+TEST_F(Credit, CoinGoesIntoBothValuesOrNeither)
 {
-    machine.record.bank = INT32_MAX - 5;
-    machine.record.amountinvested = 100;
-    window->COINSIN->click();
-    EXPECT_EQ(machine.record.bank, INT32_MAX - 5);
-    EXPECT_EQ(machine.record.amountinvested, 110);
+    const struct { std::int32_t bank, invested; bool added; } cases[] = {
+        {INT32_MAX - 10, 100, true},
+        {INT32_MAX - 9, 100, false},
+        {INT32_MAX - 5, 100, false},
+        {100, INT32_MAX - 10, true},
+        {100, INT32_MAX - 9, false},
+        {INT32_MAX, INT32_MAX, false},
+    };
+    for (const auto& c : cases) {
+        machine.record.bank = c.bank;
+        machine.record.amountinvested = c.invested;
+        window->COINSIN->click();
+        const int added = c.added ? 10 : 0;
+        EXPECT_EQ(machine.record.bank, c.bank + added) << c.bank << " " << c.invested;
+        EXPECT_EQ(machine.record.amountinvested, c.invested + added) << c.bank << " " << c.invested;
+        EXPECT_EQ(window->PANELBANK->text(), QString::number(machine.record.bank));
+    }
 }
 
 struct QuickCase {

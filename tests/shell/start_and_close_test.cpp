@@ -38,6 +38,19 @@ TEST_F(StartUp, ReadsSlotOneAsStored)
     EXPECT_EQ(window->Lblcredit->text(), QStringLiteral("$ 50.1"));
 }
 
+TEST_F(StartUp, ALongNameIsCutInTheCaptionOnlyAndSavedWhole)
+{
+    const std::string name = "\xF0\x9D\x84\x9E" + std::string(253, 'a') + "\xF0\x9D\x84\x9E" + std::string(1 << 20, 'b');
+    fake.store.write("player1", "currentplayer", name);
+    ASSERT_TRUE(load());
+    // A clef and 253 letters are 255 UTF-16 units; the second clef would be split at 256, so it stays out.
+    EXPECT_EQ(window->windowTitle(),
+              QStringLiteral("Current Player       ") + QString::fromStdString(name.substr(0, 4 + 253)));
+    EXPECT_EQ(machine.record.currentplayer, name);
+    window->mnuexit->trigger();
+    EXPECT_EQ(fake.store.read("player1", "currentplayer"), name);
+}
+
 class ReelSpeedFloor : public TavinFixture, public ::testing::WithParamInterface<std::pair<const char*, int>> {};
 
 TEST_P(ReelSpeedFloor, RaisesOnlyValuesBelowOne)
@@ -70,6 +83,7 @@ TEST_F(StartUp, ScreenNotAt96DpiShowsOnlyTheMessage)
     EXPECT_FALSE(box.text.contains(QChar(10)));
     EXPECT_EQ(machine.screendpi, 120);
     EXPECT_EQ(fake.process.ends, 1);
+    EXPECT_EQ(fake.process.status, 0);
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(fake.display.sets.empty());
     EXPECT_EQ(fake.display.restores, 0);
@@ -93,6 +107,7 @@ TEST_F(Closing, CloseBoxAndExitLeaveIdenticalStores)
         window.COINSIN->click();
         how(window);
         EXPECT_EQ(fake.process.ends, 1);
+        EXPECT_EQ(fake.process.status, 0);
         EXPECT_EQ(fake.display.restores, 1);
         EXPECT_FALSE(fake.sound.played.empty());
         EXPECT_EQ(fake.sound.played.back(), sounds.buffer(Sound::click));
@@ -124,6 +139,29 @@ TEST_F(Closing, WaitsForARunningHandlerChain)
     EXPECT_EQ(fake.store.read("player1", "bank"), "77");
 }
 
+// When Qt ends the process itself (the display connection broke).
+TEST_F(Closing, AForcedEndSavesOnlyARecordThatWasReadAndHandsTheModeBack)
+{
+    fake.store.write("player1", "bank", "5000");
+    window->runForcedEndSteps();
+    EXPECT_EQ(fake.store.syncs, 0) << "nothing read yet, so nothing to save over the store";
+    EXPECT_EQ(fake.display.restores, 1);
+
+    FakePlatform loaded;
+    loaded.store.write("player1", "bank", "5000");
+    MachineState state;
+    SoundBank bank(loaded.sound);
+    Tavin game(loaded.platform(), state, bank);
+    ASSERT_TRUE(game.Form_Load());
+    game.COINSIN->click();
+    game.runForcedEndSteps();
+    game.runForcedEndSteps();
+    EXPECT_EQ(loaded.store.read("player1", "bank"), "5010");
+    EXPECT_EQ(loaded.store.syncs, 1);
+    EXPECT_EQ(loaded.display.restores, 1);
+    EXPECT_EQ(loaded.process.ends, 0) << "Qt is ending the process already";
+}
+
 TEST_F(Closing, ASaveThatFailsStillEndsTheGame)
 {
     ASSERT_TRUE(load());
@@ -131,6 +169,7 @@ TEST_F(Closing, ASaveThatFailsStillEndsTheGame)
     window->mnuexit->trigger();
     EXPECT_EQ(fake.display.restores, 1);
     EXPECT_EQ(fake.process.ends, 1);
+    EXPECT_EQ(fake.process.status, 1) << "a launcher sees the record was not saved";
 }
 
 }

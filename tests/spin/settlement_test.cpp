@@ -104,7 +104,6 @@ TEST(Settlement, ABookingThatDoesNotFitLeavesTheRecordUnchanged)
         recordWith(kMax - 4, 0),
         recordWith(0, kMax - 1),
         recordWith(0, 0, kMin + 3),
-        recordWith(0, 0, 0, kMax),
     };
     for (const PlayerRecord& before : records) {
         PlayerRecord record = before;
@@ -113,6 +112,33 @@ TEST(Settlement, ABookingThatDoesNotFitLeavesTheRecordUnchanged)
         EXPECT_EQ(settleSpin(record, 7, 1, 5), Verdict::stands) << "nothing booked, nothing to void";
         EXPECT_EQ(record, before);
     }
+}
+
+// The counter stays at its maximum; the money is booked, and a void takes back only that.
+TEST(Settlement, AFullGameCounterStaysAtItsMaximumAndTheRestIsBooked)
+{
+    const PlayerRecord before = recordWith(0, 0, 10000, kMax);
+    PlayerRecord record = before;
+    ASSERT_EQ(settleSpin(record, 25, 1, 40), Verdict::stands);
+    EXPECT_EQ(record.games, kMax);
+    EXPECT_EQ(record.total, 40);
+    EXPECT_EQ(record.wager, 25);
+    EXPECT_EQ(record.bank, 10000 - 25);
+
+    record = before;
+    ASSERT_EQ(settleSpin(record, 3, 10, 30), Verdict::voided);
+    EXPECT_EQ(record, before);
+}
+
+TEST(Settlement, BetAndWinFitOnlyWhereEveryValueTheyChangeFits)
+{
+    EXPECT_TRUE(betFits(recordWith(0, kMax - 25), 25));
+    EXPECT_FALSE(betFits(recordWith(0, kMax - 24), 25));
+    EXPECT_FALSE(betFits(recordWith(0, 0, kMin + 24), 25));
+    EXPECT_TRUE(winFits(recordWith(kMax - 40, 0), 40, 25));
+    EXPECT_FALSE(winFits(recordWith(kMax - 39, 0), 40, 25));
+    EXPECT_TRUE(winFits(recordWith(0, 0, kMax - 15), 40, 25));
+    EXPECT_FALSE(winFits(recordWith(0, 0, kMax - 14), 40, 25));
 }
 
 TEST(Settlement, AnUndoOrCreditThatDoesNotFitLeavesTheRecordUnchanged)

@@ -91,6 +91,73 @@ TEST_F(Spin, LosingSpinTakesTheBetAndSaysNoWin)
     expectIdleButtons();
 }
 
+// Bet 1 at 243 ways (25 cents) on the winning stops (40 cents), with one value at or near its limit.
+struct LimitCase {
+    const char* name;
+    std::int32_t games, wager, total, bank;
+    bool runs;       // drawn and booked
+    bool winPaid;    // the 40 cents go to total and bank
+    const char* reported;
+    friend void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SpinAtTheLimits : public Spin, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(SpinAtTheLimits, BooksEachGroupWholeOrRefuses)
+{
+    const LimitCase& c = GetParam();
+    window->payline[5]->click();
+    machine.record.games = c.games;
+    machine.record.wager = c.wager;
+    machine.record.total = c.total;
+    machine.record.bank = c.bank;
+    window->showCredit();
+    const PlayerRecord before = machine.record;
+    queue(kWinningStops);
+
+    ::testing::internal::CaptureStderr();
+    window->play[1]->click();
+    const std::string report = ::testing::internal::GetCapturedStderr();
+
+    PlayerRecord expected = before;
+    if (c.runs) {
+        expected.games = before.games == INT32_MAX ? INT32_MAX : before.games + 1;
+        expected.wager += 25;
+        expected.bank -= 25;
+    }
+    if (c.winPaid) {
+        expected.total += 40;
+        expected.bank += 40;
+    }
+    EXPECT_EQ(machine.record, expected);
+    EXPECT_EQ(fake.random.values.empty(), c.runs) << "drawn only when the bet fits";
+    EXPECT_EQ(window->PANELBANK->text(), QString::number(expected.bank));
+    if (*c.reported) {
+        EXPECT_NE(report.find(c.reported), std::string::npos) << report;
+    } else {
+        EXPECT_EQ(report, "");
+    }
+    expectIdleButtons();
+    {
+        HandlerChain running(*window);   // the spin's chain ended exactly once: a close waits for this one
+        window->close();
+        EXPECT_EQ(fake.process.ends, 0);
+    }
+    EXPECT_EQ(fake.process.ends, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Record, SpinAtTheLimits, ::testing::Values(
+    LimitCase{"gamesFull", INT32_MAX, 0, 0, 1000, true, true, ""},
+    LimitCase{"gamesOneBelowFull", INT32_MAX - 1, 0, 0, 1000, true, true, ""},
+    LimitCase{"wagerTakesTheLastBet", 0, INT32_MAX - 25, 0, 1000, true, true, ""},
+    LimitCase{"wagerCannotTakeTheBet", 0, INT32_MAX - 24, 0, 1000, false, false, "does not fit"},
+    LimitCase{"totalTakesTheWin", 0, 0, INT32_MAX - 40, 1000, true, true, ""},
+    LimitCase{"totalCannotTakeTheWin", 0, 0, INT32_MAX - 39, 1000, true, false, "not paid"},
+    LimitCase{"bankTakesTheWin", 0, 0, 0, INT32_MAX - 15, true, true, ""},
+    LimitCase{"bankCannotTakeTheWin", 0, 0, 0, INT32_MAX - 14, true, false, "not paid"},
+    LimitCase{"bankFull", 0, 0, 0, INT32_MAX, true, false, "not paid"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Spin, BetEqualToTheCreditRunsOneCentMoreIsRefused)
 {
     window->payline[3]->click();   // 27 ways: bet 7 per coin

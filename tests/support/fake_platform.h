@@ -148,7 +148,8 @@ public:
 class FakeProcessControl : public platform::ProcessControl {
 public:
     int ends = 0;
-    void endNow() override { ++ends; }
+    int status = -1;   // of the last end
+    void endNow(int exitStatus) override { ++ends; status = exitStatus; }
 };
 
 // Every fake, wired into one Platform.

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Ends the real game from outside: with no display at all, by signals it was started
+# to ignore, and by an X server that goes away in the middle of play.
+# Usage: forced_ends.sh GAME OUTDIR   (starts X servers of its own)
+set -euo pipefail
+game=$1 out=$2
+export HOME=$out/home XDG_CONFIG_HOME=$out/home/.config QT_QPA_PLATFORM=xcb
+unset XDG_RUNTIME_DIR WAYLAND_DISPLAY
+store=$XDG_CONFIG_HOME/nivat/nivat.ini
+rm -rf "$HOME" && mkdir -p "$XDG_CONFIG_HOME/nivat"
+xpid='' pid=''
+cleanup() {
+  if [ -n "$pid" ]; then kill -9 "$pid" 2>/dev/null || true; fi
+  if [ -n "$xpid" ]; then kill "$xpid" 2>/dev/null || true; fi
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+start_x() {
+  rm -f "$out/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" >/dev/null 2>&1 &
+  xpid=$!
+  for _ in $(seq 50); do
+    [ -s "$out/display" ] && { export DISPLAY=":$(cat "$out/display")"; return; }
+    sleep 0.1
+  done
+  fail "no X server"
+}
+
+wait_for_window() {
+  for _ in $(seq 100); do
+    wid=$(xdotool search --onlyvisible --name '^Current Player' 2>/dev/null | head -n1 || true)
+    [ -n "$wid" ] && { sleep 1; return; }
+    kill -0 "$pid" 2>/dev/null || fail "the game ended before its window showed"
+    sleep 0.2
+  done
+  fail "no game window"
+}
+
+# Sets `status` to the status the game ended with.
+wait_for_end() {
+  for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || { status=0; wait "$pid" || status=$?; pid=''; return; }
+    sleep 0.2
+  done
+  fail "the game did not end"
+}
+
+store_value() { sed -n "/^\[player1\]/,/^\[/p" "$store" | sed -n "s/^$1=//p"; }
+
+# No display: one line that says so, and a plain failure status instead of a core dump.
+status=0
+env -u DISPLAY "$game" > "$out/no-display.log" 2>&1 || status=$?
+[ "$status" = 1 ] || fail "without a display the exit status is $status"
+[ "$(wc -l < "$out/no-display.log")" = 1 ] || fail "without a display it said: $(cat "$out/no-display.log")"
+grep -q 'X11 display' "$out/no-display.log" || fail "the message does not name the X11 display"
+
+# Ignored hang-up and interrupt (nohup; a script's background job) leave the game running.
+start_x
+printf '[player1]\nbank=1230\n' > "$store"
+( trap '' HUP INT; exec "$game" ) > "$out/ignored.log" 2>&1 &
+pid=$!
+wait_for_window
+kill -HUP "$pid"
+kill -INT "$pid"
+sleep 1
+kill -0 "$pid" 2>/dev/null || fail "an ignored SIGHUP or SIGINT ended the game"
+kill -TERM "$pid"
+wait_for_end
+[ "$status" = 0 ] || fail "SIGTERM after the ignored signals ended with status $status"
+
+# The X server goes away without a word: the coin added meanwhile is in the store.
+"$game" > "$out/lost-display.log" 2>&1 &
+pid=$!
+wait_for_window
+height=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p')
+xdotool mousemove --window "$wid" 494 $((406 + height - 456)) click 1   # Coins
+sleep 0.5
+kill -9 "$xpid"
+wait "$xpid" 2>/dev/null || true
+xpid=''
+wait_for_end
+[ "$status" = 1 ] || fail "the game ended with status $status, not as Qt ends it"
+[ "$(store_value bank)" = 1240 ] || fail "the lost display lost the coin (bank $(store_value bank))"
+[ "$(store_value amountinvested)" = 10 ] || fail "the lost display lost the coin's booking"
+
+echo "1 passed, 0 failed"
