@@ -1,4 +1,5 @@
 #include "assets/frames.h"
+#include "assets/cell_size.h"
 #include "assets/svg_render.h"
 
 #include "assets/main_art.h"
@@ -17,7 +18,6 @@ namespace tavin::art {
 
 namespace {
 
-constexpr QSize kCellSize{100, 100};
 constexpr QPointF kCentre{50, 50};
 
 // ---- the turning clef ----

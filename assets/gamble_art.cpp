@@ -64,37 +64,24 @@ void drawCornerIndex(QPainter& painter, const Suit& suit, qreal dpr)
 
 QPixmap ace(const Suit& suit, qreal dpr)
 {
-    QPixmap card = renderSvg(QStringLiteral("card-face"), kCardSize, dpr);
-    if (card.isNull())
-        return card;
-    QPainter painter(&card);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    drawCornerIndex(painter, suit, dpr);
-    drawPip(painter, suit, QRect(23, 49, 54, 54), dpr, 22);
-    return card;
+    return paintOnSvg(QStringLiteral("card-face"), kCardSize, dpr, [&](QPainter& painter) {
+        drawCornerIndex(painter, suit, dpr);
+        drawPip(painter, suit, QRect(23, 49, 54, 54), dpr, 22);
+    });
 }
 
 QPixmap joker(qreal dpr)
 {
-    QPixmap card = renderSvg(QStringLiteral("card-face"), kCardSize, dpr);
-    if (card.isNull())
-        return card;
-    QPainter painter(&card);
-    painter.drawPixmap(0, 0, renderSvg(QStringLiteral("card-joker"), kCardSize, dpr));
-    return card;
+    return paintOnSvg(QStringLiteral("card-face"), kCardSize, dpr, [&](QPainter& painter) {
+        painter.drawPixmap(0, 0, renderSvg(QStringLiteral("card-joker"), kCardSize, dpr));
+    });
 }
 
 QPixmap suitTile(const Suit& suit, qreal dpr)
 {
-    QPixmap tile = renderSvg(QStringLiteral("suit-tile"), kTileSize, dpr);
-    if (tile.isNull())
-        return tile;
-    QPainter painter(&tile);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    drawPip(painter, suit, QRect(6, 6, 38, 38), dpr, 15);
-    return tile;
+    return paintOnSvg(QStringLiteral("suit-tile"), kTileSize, dpr, [&](QPainter& painter) {
+        drawPip(painter, suit, QRect(6, 6, 38, 38), dpr, 15);
+    });
 }
 
 }

@@ -1,5 +1,6 @@
 #include "assets/main_art.h"
 
+#include "assets/cell_size.h"
 #include "assets/svg_render.h"
 
 #include <QFont>
@@ -16,7 +17,6 @@ namespace tavin::art {
 
 namespace {
 
-constexpr QSize kCellSize{100, 100};
 constexpr QSize kPlateSize{91, 41};
 constexpr QSize kBigFaceSize{89, 81};
 

@@ -130,17 +130,13 @@ void drawWild(QPainter& painter, qreal dpr)
 
 QPixmap payTablePicture(qreal dpr)
 {
-    QPixmap picture = renderSvg(QStringLiteral("paytable-ground"), kPictureSize, dpr);
-    if (picture.isNull())
-        return picture;
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const BoxPlace& place : kBoxes)
-        drawBox(painter, place, dpr);
-    drawScatter(painter, dpr);
-    drawWild(painter, dpr);
-    return picture;
+    return paintOnSvg(QStringLiteral("paytable-ground"), kPictureSize, dpr, [dpr](QPainter& painter) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        for (const BoxPlace& place : kBoxes)
+            drawBox(painter, place, dpr);
+        drawScatter(painter, dpr);
+        drawWild(painter, dpr);
+    });
 }
 
 }

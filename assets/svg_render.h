@@ -4,11 +4,20 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
+class QPainter;
+
 namespace tavin::art {
 
 // Renders the vector source assets/svg/<name>.svg at a size in logical pixels,
 // sharp at the device pixel ratio. A null pixmap when the source is missing.
+// Each source is rendered once per size: later calls share that picture.
 QPixmap renderSvg(const QString& name, QSize size, qreal dpr);
+
+// renderSvg with more drawn on it by `paint`, through an antialiased painter. When the source
+// is missing, the null pixmap, and nothing is painted.
+QPixmap paintOnSvg(const QString& name, QSize size, qreal dpr, const std::function<void(QPainter&)>& paint);
 
 // A transparent picture of a size in logical pixels, to compose on at the device pixel ratio.
 QPixmap canvas(QSize size, qreal dpr);
