@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace tavin::art {
 
@@ -147,30 +148,49 @@ QRgb mix(QRgb a, QRgb b, double t)
                  channel(qAlpha(a), qAlpha(b)));
 }
 
+// Bilinear, straight from the scan lines: QImage::pixel checks and converts on every call.
 QRgb sample(const QImage& image, double x, double y)
 {
     x = std::clamp(x, 0.0, image.width() - 1.001);
     y = std::clamp(y, 0.0, image.height() - 1.001);
     const int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
     const double fx = x - x0, fy = y - y0;
-    const QRgb top = mix(image.pixel(x0, y0), image.pixel(x0 + 1, y0), fx);
-    const QRgb bottom = mix(image.pixel(x0, y0 + 1), image.pixel(x0 + 1, y0 + 1), fx);
-    return mix(top, bottom, fy);
+    const auto* upper = reinterpret_cast<const QRgb*>(image.constScanLine(y0)) + x0;
+    const auto* lower = reinterpret_cast<const QRgb*>(image.constScanLine(y0 + 1)) + x0;
+    return mix(mix(upper[0], upper[1], fx), mix(lower[0], lower[1], fx), fy);
+}
+
+// Each pixel's offset from the face and distance to it, the same for every frame.
+struct PixelPlace {
+    double x, y, r;
+};
+
+std::vector<PixelPlace> pixelPlaces(QSize pixels, qreal dpr)
+{
+    std::vector<PixelPlace> places;
+    places.reserve(static_cast<size_t>(pixels.width()) * static_cast<size_t>(pixels.height()));
+    for (int py = 0; py < pixels.height(); ++py)
+        for (int px = 0; px < pixels.width(); ++px) {
+            const double x = (px + 0.5) / dpr - kFaceCentre.x(), y = (py + 0.5) / dpr - kFaceCentre.y();
+            places.push_back({x, y, std::hypot(x, y)});
+        }
+    return places;
 }
 
 // Concentric rings spread from the face: the picture is pushed along the radius
 // and fades into bands of the reel ground's blue and gold, except inside the
 // clear disc round the face.
-QImage rippled(const QImage& source, const PortraitLook& look, int frame, qreal dpr)
+QImage rippled(const QImage& source, const std::vector<PixelPlace>& places, const PortraitLook& look, int frame,
+               qreal dpr)
 {
     QImage result(source.size(), QImage::Format_ARGB32);
     const double phase = frame * 1.1;
     const QRgb pale = qRgb(214, 222, 240), deep = qRgb(120, 130, 200), gold = qRgb(232, 184, 60);
+    auto place = places.begin();
     for (int py = 0; py < result.height(); ++py) {
         auto* line = reinterpret_cast<QRgb*>(result.scanLine(py));
-        for (int px = 0; px < result.width(); ++px) {
-            const double x = (px + 0.5) / dpr - kFaceCentre.x(), y = (py + 0.5) / dpr - kFaceCentre.y();
-            const double r = std::hypot(x, y);
+        for (int px = 0; px < result.width(); ++px, ++place) {
+            const auto [x, y, r] = *place;
             const double clear = look.face > 0 ? smoothstep(kFaceRadius * look.face - 3, kFaceRadius * look.face + 3, r) : 1;
             const double wave = std::sin(2 * std::numbers::pi * r / kRippleWave - phase);
             const double push = kRippleReach * look.ripple * clear * wave;
@@ -223,8 +243,9 @@ QPolygonF grownPart(const QPainterPath& path, double grown)
 {
     QPolygonF points;
     constexpr int kSteps = 120;
+    const qreal length = path.length();   // measuring a curve is slow: once, not once a point
     for (int i = 0; i <= static_cast<int>(kSteps * grown); ++i)
-        points << path.pointAtPercent(path.percentAtLength(path.length() * i / kSteps));
+        points << path.pointAtPercent(path.percentAtLength(length * i / kSteps));
     return points;
 }
 
@@ -264,7 +285,8 @@ void drawFlourish(QPainter& painter, double grown)
     }
 }
 
-QPixmap portraitFrame(const QPixmap& portrait, const QPixmap& ground, int frame, qreal dpr)
+QPixmap portraitFrame(const QPixmap& portrait, const QPixmap& ground, const std::vector<PixelPlace>& places, int frame,
+                      qreal dpr)
 {
     const PortraitLook& look = kPortraitLooks[static_cast<size_t>(frame)];
     QPixmap tile = ground;
@@ -273,7 +295,7 @@ QPixmap portraitFrame(const QPixmap& portrait, const QPixmap& ground, int frame,
         painter.drawPixmap(0, 0, portrait);
     }
     if (look.ripple > 0 || look.dissolve > 0 || look.face > 0) {
-        QPixmap moved = QPixmap::fromImage(rippled(tile.toImage().convertToFormat(QImage::Format_ARGB32), look, frame, dpr));
+        QPixmap moved = QPixmap::fromImage(rippled(tile.toImage().convertToFormat(QImage::Format_ARGB32), places, look, frame, dpr));
         moved.setDevicePixelRatio(dpr);
         tile = moved;
     }
@@ -319,9 +341,10 @@ std::vector<QPixmap> portraitFrames(qreal dpr)
 {
     const QPixmap ground = blankTile(dpr);
     const QPixmap portrait = symbolArt(Symbol::portrait, dpr);
+    const std::vector<PixelPlace> places = pixelPlaces(ground.size(), dpr);
     std::vector<QPixmap> frames;
     for (int frame = 0; frame < static_cast<int>(kPortraitLooks.size()); ++frame)
-        frames.push_back(portraitFrame(portrait, ground, frame, dpr));
+        frames.push_back(portraitFrame(portrait, ground, places, frame, dpr));
     return frames;
 }
 
