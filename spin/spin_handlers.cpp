@@ -198,9 +198,11 @@ Verdict Tavin::FinishSpin()
 }
 
 // Blocks the thread: each frame is painted at once, then slept; nothing else runs meanwhile.
+// Each frame ends at its start plus its sleep, so painting takes from the sleep instead of adding to it.
 void Tavin::animateReels()
 {
     const auto frames = planReelAnimation(spinRecord.reelTarget, machine_.record.reelspeed, sleepAdders);
+    auto frameEnd = platform_.sleeper.now();
     for (const AnimationFrame& frame : frames) {
         if (frame.click)
             sounds_.play(Sound::reelStop);
@@ -210,7 +212,8 @@ void Tavin::animateReels()
         for (int r = 1; r <= kReels; ++r)
             if (frame.moves(r))
                 Picture[r]->repaint();
-        platform_.sleeper.sleep(frame.sleepMs);
+        frameEnd += std::chrono::milliseconds(frame.sleepMs);
+        platform_.sleeper.sleepUntil(frameEnd);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "tests/support/tavin_fixture.h"
 
 #include <QLabel>
+#include <QEvent>
 #include <QTimer>
 #include <algorithm>
 #include <numeric>
@@ -261,6 +262,48 @@ TEST_F(Spin, AnUnlistedReelSpeedAnimatesAsSpeedOne)
     EXPECT_EQ(sleptAt(30000), speedOne);
     EXPECT_EQ(sleptAt(3), speedOne);
     EXPECT_NE(sleptAt(10), speedOne);
+}
+
+// Each paint of the first reel's window costs the fake clock some milliseconds.
+class SlowPaint : public QObject {
+public:
+    SlowPaint(QWidget* widget, FakeSleeper& sleeper, int milliseconds)
+        : widget_(widget), sleeper_(sleeper), cost_(milliseconds)
+    {
+        widget_->installEventFilter(this);
+    }
+    ~SlowPaint() override { widget_->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            sleeper_.clock += std::chrono::milliseconds(cost_);
+        return false;
+    }
+
+private:
+    QWidget* widget_;
+    FakeSleeper& sleeper_;
+    int cost_;
+};
+
+TEST_F(Spin, PaintingTakesFromTheFrameSleepInsteadOfAddingToIt)
+{
+    auto slept = [this](int paintMs) {
+        SlowPaint paint(window->Picture[1], fake.sleeper, paintMs);
+        fake.sleeper.sleeps.clear();
+        queue(kLosingStops);
+        window->play[1]->click();
+        return fake.sleeper.sleeps;
+    };
+    const std::vector<int> planned = slept(0);
+    const std::vector<int> shortened = slept(3);
+    ASSERT_EQ(shortened.size(), planned.size());
+    bool anyShorter = false;
+    for (size_t i = 0; i < planned.size(); ++i) {
+        EXPECT_LE(shortened[i], planned[i]) << i;
+        anyShorter = anyShorter || shortened[i] < planned[i];
+    }
+    EXPECT_TRUE(anyShorter);
 }
 
 TEST_F(Spin, CloseDuringASpinWaitsForItsEnd)

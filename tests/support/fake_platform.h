@@ -3,6 +3,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
+#include <chrono>
 #include <deque>
 #include <map>
 #include <optional>
@@ -101,10 +103,24 @@ public:
     }
 };
 
+// Its clock moves only when it sleeps, so a sleep to a deadline records the milliseconds planned.
 class FakeSleeper : public platform::Sleeper {
 public:
     std::vector<int> sleeps;
-    void sleep(int milliseconds) override { sleeps.push_back(milliseconds); }
+    Clock::time_point clock;
+
+    void sleep(int milliseconds) override
+    {
+        sleeps.push_back(milliseconds);
+        clock += std::chrono::milliseconds(milliseconds);
+    }
+    Clock::time_point now() const override { return clock; }
+    void sleepUntil(Clock::time_point deadline) override
+    {
+        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock);
+        sleeps.push_back(static_cast<int>(wait.count()));
+        clock = std::max(clock, deadline);
+    }
 };
 
 class FakeRandom : public platform::RandomSource {
