@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev qt6-multimedia-dev
   libxkbcommon-dev libxrandr-dev libgtest-dev xvfb xauth xdotool x11-utils
-  x11-xserver-utils fonts-comic-neue fonts-liberation)
+  x11-xserver-utils fonts-comic-neue fonts-liberation desktop-file-utils)
 
 missing=()
 for p in "${packages[@]}"; do
