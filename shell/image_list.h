@@ -1,5 +1,7 @@
 #pragma once
 #include <QPixmap>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace tavin {
@@ -8,10 +10,18 @@ namespace tavin {
 // picture, which callers skip.
 class ImageList {
 public:
+    using Builder = std::function<std::vector<QPixmap>()>;
+
     ImageList() = default;
     explicit ImageList(std::vector<QPixmap> images) : images_(std::move(images)) {}
+    // Built on first use, for pictures that the window does not need in order to show.
+    explicit ImageList(Builder build) : build_(std::move(build)) {}
 
-    int count() const { return static_cast<int>(images_.size()); }
+    int count() const
+    {
+        built();
+        return static_cast<int>(images_.size());
+    }
     QPixmap image(int index) const
     {
         if (index < 1 || index > count())
@@ -20,7 +30,14 @@ public:
     }
 
 private:
-    std::vector<QPixmap> images_;
+    void built() const
+    {
+        if (build_)
+            images_ = std::exchange(build_, nullptr)();
+    }
+
+    mutable Builder build_;
+    mutable std::vector<QPixmap> images_;
 };
 
 }

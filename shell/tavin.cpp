@@ -149,6 +149,7 @@ Tavin::~Tavin() { qApp->removeEventFilter(this); }
 void Tavin::buildControls()
 {
     const qreal dpr = qApp->devicePixelRatio();
+    art::prepareMainArt(dpr);
 
     auto* client = new QLabel(this);
     client->setObjectName(QStringLiteral("client"));
@@ -272,9 +273,10 @@ void Tavin::buildControls()
     pannomoney->setPalette(red);
     pannomoney->hide();
 
-    ImageList1 = ImageList(art::clefFrames(dpr));
-    ImageList2 = ImageList(art::portraitFrames(dpr));
-    ImageList3 = ImageList(art::ballFrames(dpr));
+    // The animations play only after a spin: their frames are drawn when first asked for.
+    ImageList1 = ImageList(ImageList::Builder([dpr] { return art::clefFrames(dpr); }));
+    ImageList2 = ImageList(ImageList::Builder([dpr] { return art::portraitFrames(dpr); }));
+    ImageList3 = ImageList(ImageList::Builder([dpr] { return art::ballFrames(dpr); }));
 }
 
 bool Tavin::IsScreenFontSmall()
