@@ -12,11 +12,16 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <utility>
 
 namespace tavin::art {
 
 namespace {
 
+constexpr QSize kBackdropSize{645, 476};
+constexpr QSize kCornerClefSize{60, 60};
+constexpr std::array<int, 4> kIconSides{16, 32, 64, 128};
 constexpr QSize kPlateSize{91, 41};
 constexpr QSize kBigFaceSize{89, 81};
 
@@ -36,10 +41,17 @@ QPainterPath outline(const QFont& font, const QString& words)
 
 // The largest lettering at which every line fits its share of the box, so that
 // the faces of a row all speak in one size.
+// Fitted once per row and box: every face of a row asks for the same size.
 QFont fittedFont(const QStringList& lines, QSizeF box)
 {
+    static std::map<std::pair<QStringList, std::pair<qreal, qreal>>, int> fitted;
     QFont font(QStringLiteral("Comic Neue"));
     font.setBold(true);
+    const auto key = std::pair(lines, std::pair(box.width(), box.height()));
+    if (const auto known = fitted.find(key); known != fitted.end()) {
+        font.setPixelSize(known->second);
+        return font;
+    }
     for (int pixels = qFloor(box.height()); pixels > 6; --pixels) {
         font.setPixelSize(pixels);
         const bool fits = std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
@@ -49,6 +61,7 @@ QFont fittedFont(const QStringList& lines, QSizeF box)
         if (fits)
             break;
     }
+    fitted[key] = font.pixelSize();
     return font;
 }
 
@@ -112,19 +125,35 @@ QPixmap dimmed(const QPixmap& pixmap)
 
 }
 
+void prepareMainArt(qreal dpr)
+{
+    std::vector<SvgPicture> pictures{{QStringLiteral("backdrop"), kBackdropSize, dpr},
+                                     {symbolSource(Symbol::clef), kCornerClefSize, dpr},
+                                     {QStringLiteral("reel-ground"), kCellSize, dpr},
+                                     {QStringLiteral("face-ways"), kPlateSize, dpr},
+                                     {QStringLiteral("face-bet"), kPlateSize, dpr},
+                                     {QStringLiteral("coins-face"), kBigFaceSize, dpr},
+                                     {QStringLiteral("double-up-face"), kBigFaceSize, dpr}};
+    for (int s = 0; s < kSymbolCount; ++s)
+        pictures.push_back({symbolSource(Symbol(s)), kCellSize, dpr});
+    for (int side : kIconSides)
+        pictures.push_back({QStringLiteral("icon"), {side, side}, 1.0});
+    prerenderSvgs(pictures);
+}
+
 QPixmap backdrop(qreal dpr)
 {
-    QPixmap pixmap = canvas({645, 476}, dpr);
+    QPixmap pixmap = canvas(kBackdropSize, dpr);
     QPainter painter(&pixmap);
-    painter.drawPixmap(0, 0, renderSvg(QStringLiteral("backdrop"), {645, 476}, dpr));
-    painter.drawPixmap(590, -2, renderSvg(symbolSource(Symbol::clef), {60, 60}, dpr));
+    painter.drawPixmap(0, 0, renderSvg(QStringLiteral("backdrop"), kBackdropSize, dpr));
+    painter.drawPixmap(590, -2, renderSvg(symbolSource(Symbol::clef), kCornerClefSize, dpr));
     return pixmap;
 }
 
 QIcon programIcon()
 {
     QIcon icon;
-    for (int size : {16, 32, 64, 128})
+    for (int size : kIconSides)
         icon.addPixmap(renderSvg(QStringLiteral("icon"), {size, size}, 1.0));
     return icon;
 }

@@ -7,6 +7,10 @@
 // The pictures that the main window shows from the start. Sizes are logical pixels.
 namespace tavin::art {
 
+// Renders the vector art of every picture below side by side, so that building them takes
+// little more than the longest one. They come out the same without it.
+void prepareMainArt(qreal dpr);
+
 QPixmap backdrop(qreal dpr);                      // 645 x 476
 QIcon programIcon();                              // 32 x 32, a framed portrait
 QPixmap symbolArt(Symbol symbol, qreal dpr);      // 100 x 100, the symbol alone on transparency

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QPainter;
 
@@ -14,6 +15,17 @@ namespace tavin::art {
 // sharp at the device pixel ratio. A null pixmap when the source is missing.
 // Each source is rendered once per size: later calls share that picture.
 QPixmap renderSvg(const QString& name, QSize size, qreal dpr);
+
+// One picture for renderSvg to find ready.
+struct SvgPicture {
+    QString name;
+    QSize size;
+    qreal dpr;
+};
+
+// Renders the pictures side by side on the thread pool and keeps them for renderSvg. Each is
+// drawn whole on one thread, which also spares the painter from farming out its small fills.
+void prerenderSvgs(const std::vector<SvgPicture>& pictures);
 
 // renderSvg with more drawn on it by `paint`, through an antialiased painter. When the source
 // is missing, the null pixmap, and nothing is painted.
