@@ -13,6 +13,13 @@ namespace {
 
 constexpr QSize kCardSize(100, 153);
 constexpr QSize kTileSize(50, 50);
+constexpr QRect kCornerPip(4, 21, 14, 14);
+constexpr QRect kAcePip(23, 49, 54, 54);
+constexpr QRect kTilePip(6, 6, 38, 38);
+constexpr QSize kBackdropSize(254, 375);
+constexpr QSize kColourFaceSize(64, 26);
+constexpr QSize kTakeWinSize(100, 26);
+constexpr QSize kBannerSize(150, 30);
 
 struct Suit {
     const char* source;
@@ -57,7 +64,7 @@ void drawCornerIndex(QPainter& painter, const Suit& suit, qreal dpr)
         painter.setFont(boldFont(QStringLiteral("Liberation Serif"), 17));
         painter.setPen(QColor::fromRgba(suit.ink));
         painter.drawText(QRect(2, 3, 18, 18), Qt::AlignCenter, QStringLiteral("A"));
-        drawPip(painter, suit, QRect(4, 21, 14, 14), dpr, 0);
+        drawPip(painter, suit, kCornerPip, dpr, 0);
         painter.restore();
     }
 }
@@ -66,7 +73,7 @@ QPixmap ace(const Suit& suit, qreal dpr)
 {
     return paintOnSvg(QStringLiteral("card-face"), kCardSize, dpr, [&](QPainter& painter) {
         drawCornerIndex(painter, suit, dpr);
-        drawPip(painter, suit, QRect(23, 49, 54, 54), dpr, 22);
+        drawPip(painter, suit, kAcePip, dpr, 22);
     });
 }
 
@@ -80,7 +87,7 @@ QPixmap joker(qreal dpr)
 QPixmap suitTile(const Suit& suit, qreal dpr)
 {
     return paintOnSvg(QStringLiteral("suit-tile"), kTileSize, dpr, [&](QPainter& painter) {
-        drawPip(painter, suit, QRect(6, 6, 38, 38), dpr, 15);
+        drawPip(painter, suit, kTilePip, dpr, 15);
     });
 }
 
@@ -97,11 +104,25 @@ std::vector<QPixmap> cards(qreal dpr)
     return images;
 }
 
-QPixmap gambleBackdrop(qreal dpr) { return renderSvg(QStringLiteral("gamble-backdrop"), {254, 375}, dpr); }
-QPixmap redFace(qreal dpr) { return renderSvg(QStringLiteral("face-red"), {64, 26}, dpr); }
-QPixmap blackFace(qreal dpr) { return renderSvg(QStringLiteral("face-black"), {64, 26}, dpr); }
-QPixmap takeWinFace(qreal dpr) { return renderSvg(QStringLiteral("face-takewin"), {100, 26}, dpr); }
-QPixmap winBanner(qreal dpr) { return renderSvg(QStringLiteral("banner-win"), {150, 30}, dpr); }
-QPixmap loseBanner(qreal dpr) { return renderSvg(QStringLiteral("banner-lose"), {150, 30}, dpr); }
+std::vector<SvgPicture> gambleArtSources(qreal dpr)
+{
+    std::vector<SvgPicture> pictures{
+        {QStringLiteral("card-face"), kCardSize, dpr},        {QStringLiteral("card-joker"), kCardSize, dpr},
+        {QStringLiteral("suit-tile"), kTileSize, dpr},        {QStringLiteral("gamble-backdrop"), kBackdropSize, dpr},
+        {QStringLiteral("face-red"), kColourFaceSize, dpr},   {QStringLiteral("face-black"), kColourFaceSize, dpr},
+        {QStringLiteral("face-takewin"), kTakeWinSize, dpr},  {QStringLiteral("banner-win"), kBannerSize, dpr},
+        {QStringLiteral("banner-lose"), kBannerSize, dpr}};
+    for (const Suit& suit : kSuits)
+        for (const QRect& pip : {kCornerPip, kAcePip, kTilePip})
+            pictures.push_back({QString::fromLatin1(suit.source), pip.size(), dpr});
+    return pictures;
+}
+
+QPixmap gambleBackdrop(qreal dpr) { return renderSvg(QStringLiteral("gamble-backdrop"), kBackdropSize, dpr); }
+QPixmap redFace(qreal dpr) { return renderSvg(QStringLiteral("face-red"), kColourFaceSize, dpr); }
+QPixmap blackFace(qreal dpr) { return renderSvg(QStringLiteral("face-black"), kColourFaceSize, dpr); }
+QPixmap takeWinFace(qreal dpr) { return renderSvg(QStringLiteral("face-takewin"), kTakeWinSize, dpr); }
+QPixmap winBanner(qreal dpr) { return renderSvg(QStringLiteral("banner-win"), kBannerSize, dpr); }
+QPixmap loseBanner(qreal dpr) { return renderSvg(QStringLiteral("banner-lose"), kBannerSize, dpr); }
 
 }

@@ -1,8 +1,13 @@
 #pragma once
+#include "assets/svg_render.h"
+
 #include <QPixmap>
 #include <vector>
 
 namespace tavin::art {
+
+// The vector art of every picture below, for prerenderSvgs.
+std::vector<SvgPicture> gambleArtSources(qreal dpr);
 
 // Aces of hearts, clubs, diamonds, spades and the joker (100 x 153),
 // then the heart, club, diamond and spade tiles (50 x 50).

@@ -125,7 +125,7 @@ QPixmap dimmed(const QPixmap& pixmap)
 
 }
 
-void prepareMainArt(qreal dpr)
+std::vector<SvgPicture> mainArtSources(qreal dpr)
 {
     std::vector<SvgPicture> pictures{{QStringLiteral("backdrop"), kBackdropSize, dpr},
                                      {symbolSource(Symbol::clef), kCornerClefSize, dpr},
@@ -138,7 +138,7 @@ void prepareMainArt(qreal dpr)
         pictures.push_back({symbolSource(Symbol(s)), kCellSize, dpr});
     for (int side : kIconSides)
         pictures.push_back({QStringLiteral("icon"), {side, side}, 1.0});
-    prerenderSvgs(pictures);
+    return pictures;
 }
 
 QPixmap backdrop(qreal dpr)

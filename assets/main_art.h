@@ -1,4 +1,5 @@
 #pragma once
+#include "assets/svg_render.h"
 #include "spin/symbols.h"
 
 #include <QIcon>
@@ -7,9 +8,8 @@
 // The pictures that the main window shows from the start. Sizes are logical pixels.
 namespace tavin::art {
 
-// Renders the vector art of every picture below side by side, so that building them takes
-// little more than the longest one. They come out the same without it.
-void prepareMainArt(qreal dpr);
+// The vector art of every picture below, for prerenderSvgs.
+std::vector<SvgPicture> mainArtSources(qreal dpr);
 
 QPixmap backdrop(qreal dpr);                      // 645 x 476
 QIcon programIcon();                              // 32 x 32, a framed portrait

@@ -19,6 +19,9 @@
 #include <QMenuBar>
 #include <QPointer>
 
+#include <algorithm>
+#include <iterator>
+
 namespace tavin {
 
 namespace {
@@ -149,7 +152,10 @@ Tavin::~Tavin() { qApp->removeEventFilter(this); }
 void Tavin::buildControls()
 {
     const qreal dpr = qApp->devicePixelRatio();
-    art::prepareMainArt(dpr);
+    // Side by side, the vector art takes little more than its longest picture.
+    std::vector<art::SvgPicture> sources = art::mainArtSources(dpr);
+    std::ranges::move(art::gambleArtSources(dpr), std::back_inserter(sources));
+    art::prerenderSvgs(sources);
 
     auto* client = new QLabel(this);
     client->setObjectName(QStringLiteral("client"));
