@@ -1,4 +1,5 @@
 #include "shell/cover_shape.h"
+#include "shell/image_list.h"
 #include "shell/picture_button.h"
 #include "tests/support/tavin_fixture.h"
 
@@ -137,6 +138,22 @@ TEST_F(WindowInventory, ButtonsMenusTimersAndImageLists)
     EXPECT_EQ(window->ImageList3.count(), 7);
     EXPECT_EQ(window->ImageList1.count(), 11);
     EXPECT_EQ(window->ImageList2.count(), 14);
+}
+
+// The animations' lists are drawn on first use, once, and then behave as any other list.
+TEST(ImageList, AListBuiltOnFirstUseIsBuiltOnce)
+{
+    int builds = 0;
+    const ImageList list(ImageList::Builder([&] {
+        ++builds;
+        return std::vector<QPixmap>(3, QPixmap(2, 2));
+    }));
+    EXPECT_EQ(builds, 0);
+    EXPECT_EQ(list.count(), 3);
+    EXPECT_FALSE(list.image(3).isNull());
+    EXPECT_TRUE(list.image(0).isNull());
+    EXPECT_TRUE(list.image(4).isNull());
+    EXPECT_EQ(builds, 1);
 }
 
 TEST(PictureButton, PressedFromCodeClicksOnlyWhileEnabled)
