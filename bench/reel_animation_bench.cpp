@@ -67,6 +67,10 @@ int main(int argc, char** argv)
     if (!window.Form_Load())
         return 1;
 
+    // The first sound connects to the sound server, once a run: not part of any spin's cost.
+    machine.record.bank = 1'000'000;
+    window.play[1]->click();
+
     for (std::int16_t speed : {1, 2, 4, 8, 10}) {
         double wallMs = 0, plannedMs = 0;
         for (int i = 0; i < spins; ++i) {
