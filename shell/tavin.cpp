@@ -143,6 +143,7 @@ Tavin::Tavin(platform::Platform platform, MachineState& machine, SoundBank& soun
     }
     connectGamble();
     connectSideWindows();
+    connectPresentation();
 
     qApp->installEventFilter(this);
 }

@@ -3,7 +3,11 @@
 #include "shell/game_timer.h"
 #include "shell/image_list.h"
 #include "machine/player_record.h"
+#include "presentation/ball_animation.h"
+#include "presentation/blink.h"
 #include "presentation/overlay_change.h"
+#include "presentation/portrait_animation.h"
+#include "presentation/scatter_animation.h"
 #include "spin/reel_animation.h"
 #include "spin/settlement.h"
 #include "spin/spin_record.h"
@@ -136,6 +140,11 @@ public:
     void Form_KeyPress(int& keyAscii);
 
     // Win presentation: the timers' ticks (presentation/presentation_handlers.cpp).
+    void Timerflash_Timer();
+    void Timervosk_Timer();
+    void timerballflash_Timer();
+    void Timerscatter_Timer();
+    void Timerwincounter_Timer();
 
     // The gamble (gamble/gamble_handlers.cpp).
     std::int16_t historyCount = 0;
@@ -220,6 +229,13 @@ private:
     void connectSideWindows();
     friend class SpinRunning;
     int spinsRunning_ = 0;
+
+    // Win presentation: each timer's own step values, kept from spin to spin.
+    void connectPresentation();
+    Blink blink_;
+    PortraitAnimation portraitAnimation_;
+    BallAnimation ballAnimation_;
+    ScatterAnimation scatterAnimation_;
 };
 
 // Held by play_Click for its whole body, so that Options knows a spin runs.
