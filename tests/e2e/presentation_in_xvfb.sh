@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Plays the real game on an X display until a spin wins, then watches the win being
+# presented: the WIN labels count up and a winning cell blinks.
+# Usage: presentation_in_xvfb.sh GAME GRAB_SERIES OUTDIR   (run inside xvfb-run)
+# Leaves OUTDIR/presentation-*.png, the captures it judged, to look at.
+set -euo pipefail
+game=$1 grab=$2 out=$3
+export HOME=$out/presentation-home XDG_CONFIG_HOME=$out/presentation-home/.config
+export QT_QPA_PLATFORM=xcb
+unset XDG_RUNTIME_DIR
+rm -rf "$HOME" "$out"/presentation-*.png && mkdir -p "$XDG_CONFIG_HOME/nivat"
+frames=$(mktemp -d)
+trap 'rm -rf "$frames"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The win counter on, and credit for many spins.
+printf '[player1]\nwinroll=1\nreelspeed=1\nbank=5000\n' > "$XDG_CONFIG_HOME/nivat/nivat.ini"
+
+"$game" > "$out/presentation-game.log" 2>&1 &
+pid=$!
+wid=
+for _ in $(seq 100); do
+  wid=$(xdotool search --onlyvisible --name '^Current Player' 2>/dev/null | head -n1 || true)
+  [ -n "$wid" ] && break
+  kill -0 "$pid" 2>/dev/null || fail "the game ended before its window showed"
+  sleep 0.2
+done
+[ -n "$wid" ] || fail "no game window"
+sleep 1
+height=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p')
+menu=$((height - 456))   # the client area lies under the menu bar
+
+click_client() { xdotool mousemove --window "$wid" "$1" $(($2 + menu)) click 1; }
+
+# Areas of the window: the WIN pair (field 2 of a signature line), then the middle
+# of each reel cell 1..15 (fields 3..17).
+areas=("130x40+215+$menu")
+reel_left=(0 53 163 273 383 493)
+for cell in $(seq 15); do
+  reel=$(( (cell - 1) / 3 + 1 )) row=$(( (cell - 1) % 3 ))
+  areas+=("60x60+$((reel_left[reel] + 20))+$((menu + 53 + 100 * row + 20))")
+done
+
+# Distinct values of one field over some lines, and how often it changes.
+distinct() { cut -d' ' -f"$1" | sort -u | wc -l; }
+changes() { cut -d' ' -f"$1" | uniq | wc -l; }
+
+click_client 407 386   # 243 Ways
+won=
+for spin in $(seq 30); do
+  click_client 55 425  # Bet 1
+  sleep 0.1
+  rm -f "$frames"/*.png
+  "$grab" "$wid" 100 30 "$frames" "${areas[@]}" > "$frames/signatures" || fail "no captures"
+  # The reels have long stopped by the end of the run; a win keeps cells moving.
+  for field in $(seq 3 17); do
+    if [ "$(tail -n 15 "$frames/signatures" | distinct "$field")" -gt 1 ]; then won=$spin; break; fi
+  done
+  [ -n "$won" ] && break
+done
+[ -n "$won" ] || fail "no win in 30 spins"
+echo "spin $won won"
+
+# The WIN area takes at least three faces: "Good Luck", amounts counted up, the win.
+faces=$(changes 2 < "$frames/signatures")
+[ "$faces" -ge 3 ] || fail "the WIN area took $faces faces; it did not count"
+
+# A blinking cell alternates between two pictures, the symbol and the blank tile, and
+# comes back to each; the animated cells run through more than two.
+blinking=
+for field in $(seq 3 17); do
+  tail -n 40 "$frames/signatures" > "$frames/late"
+  if [ "$(distinct "$field" < "$frames/late")" = 2 ] && [ "$(changes "$field" < "$frames/late")" -ge 3 ]; then
+    blinking=$((field - 2)); break
+  fi
+done
+
+# Keep what was judged, to look at: the count running, and the blink both ways.
+keep() { cp "$frames/$1.png" "$out/presentation-$2.png"; }
+n=0
+while read -r number _; do
+  n=$((n + 1)); [ "$n" -le 6 ] && keep "$number" "count-$n"
+done < <(awk '$2 != last { print; last = $2 }' "$frames/signatures")
+if [ -n "$blinking" ]; then
+  n=0
+  while read -r number _; do
+    n=$((n + 1)); [ "$n" -le 3 ] && keep "$number" "blink-$n"
+  done < <(awk -v f=$((blinking + 2)) '$f != last { print; last = $f }' "$frames/late")
+fi
+
+xdotool windowfocus --sync "$wid" key alt+e || true
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+[ -n "$blinking" ] || fail "no winning cell blinked"
+echo "cell $blinking blinks; the WIN area took $faces faces"
+echo "1 passed, 0 failed"
