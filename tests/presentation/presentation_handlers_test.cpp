@@ -105,6 +105,25 @@ TEST_F(Presentation, EachTimerDrawsItsCellsThroughTheHandlers)
     EXPECT_TRUE(shows(5, window->ImageList3, 6));
 }
 
+TEST_F(Presentation, DoubleUpStopsEveryTimerAndHidesEveryOverlayTheFramesAreKept)
+{
+    spin(5, kPortraitStops);
+    window->Timervosk_Timer();
+    window->Timervosk_Timer();
+    window->timerballflash_Timer();
+    window->Timerscatter_Timer();
+    window->Timerflash_Timer();
+    ASSERT_FALSE(shownOverlays().empty());
+
+    window->doublebutton->click();
+    for (GameTimer* t : {window->Timervosk, window->timerballflash, window->Timerscatter, window->Timerflash,
+                         window->Timerwincounter})
+        EXPECT_FALSE(t->isEnabled());
+    EXPECT_TRUE(shownOverlays().empty());
+    window->Timervosk_Timer();
+    EXPECT_TRUE(shows(3, window->ImageList2, 3)) << "the portrait goes on from the frame it had";
+}
+
 TEST_F(Presentation, AMissingFrameLeavesTheOverlaysPictureAndTheFramesGoOn)
 {
     spin(5, kPortraitStops);
