@@ -84,9 +84,16 @@ int main(int argc, char** argv)
         QObject::connect(t, &QTimer::timeout, [&ticks] { ++ticks; });
 
     const double presenting = coreShare(seconds);
+    // What lasts while a win stays shown: the count has ended, the four animations run on.
+    const int ticksCounting = ticks;
+    recount.stop();
+    while (window.Timerwincounter->isEnabled())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const double animating = coreShare(seconds);
     std::printf("platform %s, %d s per phase\n", qPrintable(QGuiApplication::platformName()), seconds);
     std::printf("idle, no win shown:        %.4f of one core\n", idle);
     std::printf("presentation, all 5 on:    %.4f of one core (win %d cents, %d ticks, count restarted %d times)\n",
-                presenting, window.spinWin, ticks, recounts);
+                presenting, window.spinWin, ticksCounting, recounts);
+    std::printf("after the count, 4 on:     %.4f of one core\n", animating);
     return 0;
 }
