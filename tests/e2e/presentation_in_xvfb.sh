@@ -46,51 +46,50 @@ done
 distinct() { cut -d' ' -f"$1" | sort -u | wc -l; }
 changes() { cut -d' ' -f"$1" | uniq | wc -l; }
 
+# A blinking cell alternates between two pictures, the symbol and the blank tile, and
+# comes back to each; the animated cells (portrait, ball, clef) run through more than two.
+blinking_cell() {
+  tail -n 40 "$frames/signatures" > "$frames/late"
+  local field
+  for field in $(seq 3 17); do
+    if [ "$(distinct "$field" < "$frames/late")" = 2 ] && [ "$(changes "$field" < "$frames/late")" -ge 3 ]; then
+      echo $((field - 2)); return
+    fi
+  done
+}
+
+# Spins until a win blinks a cell (a win by clefs alone blinks nothing).
 click_client 407 386   # 243 Ways
-won=
-for spin in $(seq 30); do
+won= blinking=
+for spin in $(seq 40); do
   click_client 55 425  # Bet 1
   sleep 0.1
   rm -f "$frames"/*.png
   "$grab" "$wid" 100 30 "$frames" "${areas[@]}" > "$frames/signatures" || fail "no captures"
-  # The reels have long stopped by the end of the run; a win keeps cells moving.
-  for field in $(seq 3 17); do
-    if [ "$(tail -n 15 "$frames/signatures" | distinct "$field")" -gt 1 ]; then won=$spin; break; fi
-  done
-  [ -n "$won" ] && break
+  blinking=$(blinking_cell)
+  if [ -n "$blinking" ]; then won=$spin; break; fi
 done
-[ -n "$won" ] || fail "no win in 30 spins"
+[ -n "$won" ] || fail "no winning cell blinked in 40 spins"
 echo "spin $won won"
 
 # The WIN area takes at least three faces: "Good Luck", amounts counted up, the win.
 faces=$(changes 2 < "$frames/signatures")
 [ "$faces" -ge 3 ] || fail "the WIN area took $faces faces; it did not count"
 
-# A blinking cell alternates between two pictures, the symbol and the blank tile, and
-# comes back to each; the animated cells run through more than two.
-blinking=
-for field in $(seq 3 17); do
-  tail -n 40 "$frames/signatures" > "$frames/late"
-  if [ "$(distinct "$field" < "$frames/late")" = 2 ] && [ "$(changes "$field" < "$frames/late")" -ge 3 ]; then
-    blinking=$((field - 2)); break
-  fi
-done
-
 # Keep what was judged, to look at: the count running, and the blink both ways.
 keep() { cp "$frames/$1.png" "$out/presentation-$2.png"; }
 n=0
 while read -r number _; do
-  n=$((n + 1)); [ "$n" -le 6 ] && keep "$number" "count-$n"
+  n=$((n + 1))
+  if [ "$n" -le 6 ]; then keep "$number" "count-$n"; fi
 done < <(awk '$2 != last { print; last = $2 }' "$frames/signatures")
-if [ -n "$blinking" ]; then
-  n=0
-  while read -r number _; do
-    n=$((n + 1)); [ "$n" -le 3 ] && keep "$number" "blink-$n"
-  done < <(awk -v f=$((blinking + 2)) '$f != last { print; last = $f }' "$frames/late")
-fi
+n=0
+while read -r number _; do
+  n=$((n + 1))
+  if [ "$n" -le 3 ]; then keep "$number" "blink-$n"; fi
+done < <(awk -v f=$((blinking + 2)) '$f != last { print; last = $f }' "$frames/late")
 
 xdotool windowfocus --sync "$wid" key alt+e || true
 for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
-[ -n "$blinking" ] || fail "no winning cell blinked"
 echo "cell $blinking blinks; the WIN area took $faces faces"
 echo "1 passed, 0 failed"
