@@ -6,6 +6,7 @@
 #include "shell/cover_shape.h"
 #include "machine/money_text.h"
 #include "shell/picture_button.h"
+#include "shell/picture_label.h"
 #include "machine/player_record_store.h"
 #include "shell/sound_bank.h"
 #include "shell/tavin_layout.h"
@@ -158,7 +159,7 @@ void Tavin::buildControls()
     std::ranges::move(art::gambleArtSources(dpr), std::back_inserter(sources));
     art::prerenderSvgs(sources);
 
-    auto* client = new QLabel(this);
+    auto* client = new PictureLabel(this);
     client->setObjectName(QStringLiteral("client"));
     client->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     client->setPixmap(art::backdrop(dpr));
@@ -204,7 +205,7 @@ void Tavin::buildControls()
         window->setPalette(white);
         Picture[r] = window;
 
-        reel[r] = new QLabel(window);
+        reel[r] = new PictureLabel(window);
         reel[r]->setObjectName(QStringLiteral("reel%1").arg(r));
         reel[r]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         reel[r]->setPixmap(art::reelStrip(r, dpr));
@@ -218,13 +219,13 @@ void Tavin::buildControls()
         }
         for (int row = 1; row <= 3; ++row) {
             const int cell = 3 * (r - 1) + row;
-            flasher[cell] = new QLabel(window);
+            flasher[cell] = new PictureLabel(window);
             flasher[cell]->setObjectName(indexed("flasher", cell));
             flasher[cell]->hide();
         }
     }
 
-    pandouble = new QLabel(client);
+    pandouble = new PictureLabel(client);
     pandouble->setObjectName(QStringLiteral("pandouble"));
     pandouble->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pandouble->setPixmap(art::gambleBackdrop(dpr));
@@ -237,7 +238,7 @@ void Tavin::buildControls()
     lblblackred = makeLabel(pandouble, "lblblackred", kYellow);
     lblblackred->setFont(comicFont(8.25));
     imagelistcards = ImageList(art::cards(dpr));
-    piccardholder = new QLabel(pandouble);
+    piccardholder = new PictureLabel(pandouble);
     piccardholder->setObjectName(QStringLiteral("piccardholder"));
     piccardholder->setFrameShape(QFrame::Box);
     piccardholder->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -259,10 +260,10 @@ void Tavin::buildControls()
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(comicFont(9.75));
     Label1->setText(QStringLiteral("past history"));
-    gamblewin = new QLabel(pandouble);
+    gamblewin = new PictureLabel(pandouble);
     gamblewin->setObjectName(QStringLiteral("gamblewin"));
     gamblewin->setPixmap(art::winBanner(dpr));
-    gamblelose = new QLabel(pandouble);
+    gamblelose = new PictureLabel(pandouble);
     gamblelose->setObjectName(QStringLiteral("gamblelose"));
     gamblelose->setPixmap(art::loseBanner(dpr));
 
