@@ -6,7 +6,7 @@
 
 namespace tavin::art {
 
-// The vector art of every picture below, for prerenderSvgs.
+// The vector art of every picture below, to warm side by side.
 std::vector<SvgPicture> gambleArtSources(qreal dpr);
 
 // Aces of hearts, clubs, diamonds, spades and the joker (100 x 153),

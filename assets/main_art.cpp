@@ -1,6 +1,7 @@
 #include "assets/main_art.h"
 
 #include "assets/cell_size.h"
+#include "assets/once_store.h"
 #include "assets/svg_render.h"
 
 #include <QFont>
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <utility>
 
 namespace tavin::art {
@@ -44,24 +44,21 @@ QPainterPath outline(const QFont& font, const QString& words)
 // Fitted once per row and box: every face of a row asks for the same size.
 QFont fittedFont(const QStringList& lines, QSizeF box)
 {
-    static std::map<std::pair<QStringList, std::pair<qreal, qreal>>, int> fitted;
+    static OnceStore<std::pair<QStringList, std::pair<qreal, qreal>>, int> fitted;
     QFont font(QStringLiteral("Comic Neue"));
     font.setBold(true);
-    const auto key = std::pair(lines, std::pair(box.width(), box.height()));
-    if (const auto known = fitted.find(key); known != fitted.end()) {
-        font.setPixelSize(known->second);
-        return font;
-    }
-    for (int pixels = qFloor(box.height()); pixels > 6; --pixels) {
-        font.setPixelSize(pixels);
-        const bool fits = std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
-            const QRectF bounds = outline(font, line).boundingRect();
-            return bounds.width() <= box.width() && bounds.height() <= box.height();
-        });
-        if (fits)
-            break;
-    }
-    fitted[key] = font.pixelSize();
+    font.setPixelSize(fitted.get(std::pair(lines, std::pair(box.width(), box.height())), [&] {
+        for (int pixels = qFloor(box.height()); pixels > 6; --pixels) {
+            font.setPixelSize(pixels);
+            const bool fits = std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
+                const QRectF bounds = outline(font, line).boundingRect();
+                return bounds.width() <= box.width() && bounds.height() <= box.height();
+            });
+            if (fits)
+                break;
+        }
+        return font.pixelSize();
+    }));
     return font;
 }
 

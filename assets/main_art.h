@@ -8,7 +8,7 @@
 // The pictures that the main window shows from the start. Sizes are logical pixels.
 namespace tavin::art {
 
-// The vector art of every picture below, for prerenderSvgs.
+// The vector art of every picture below, to warm side by side.
 std::vector<SvgPicture> mainArtSources(qreal dpr);
 
 QPixmap backdrop(qreal dpr);                      // 645 x 476

@@ -1,7 +1,8 @@
 #include "assets/svg_render.h"
 
+#include "assets/once_store.h"
+
 #include <QPainter>
-#include <QPixmapCache>
 #include <QSemaphore>
 #include <QThreadPool>
 #include <QSvgRenderer>
@@ -10,12 +11,11 @@ namespace tavin::art {
 
 namespace {
 
-QString cacheKey(const QString& name, QSize size, qreal dpr)
+QString storeKey(const QString& name, QSize size, qreal dpr)
 {
-    return QStringLiteral("svg:%1:%2x%3@%4").arg(name).arg(size.width()).arg(size.height()).arg(dpr);
+    return QStringLiteral("%1:%2x%3@%4").arg(name).arg(size.width()).arg(size.height()).arg(dpr);
 }
 
-// Safe on any thread: only the pixmap and its cache belong to the GUI thread.
 QImage rendered(const QString& name, QSize size, qreal dpr)
 {
     QSvgRenderer renderer(QStringLiteral(":/art/%1.svg").arg(name));
@@ -29,40 +29,34 @@ QImage rendered(const QString& name, QSize size, qreal dpr)
     return image;
 }
 
-QPixmap kept(const QString& key, QImage image)
-{
-    if (image.isNull())
-        return {};
-    QPixmap pixmap = QPixmap::fromImage(std::move(image));
-    QPixmapCache::insert(key, pixmap);
-    return pixmap;
-}
-
 }
 
 QPixmap renderSvg(const QString& name, QSize size, qreal dpr)
 {
     // The reel strips, frames and pay table draw the same tiles over and over; a painter
     // opened on a shared picture detaches it, so the kept one never changes.
-    const QString key = cacheKey(name, size, dpr);
-    QPixmap pixmap;
-    if (QPixmapCache::find(key, &pixmap))
-        return pixmap;
-    return kept(key, rendered(name, size, dpr));
+    static OnceStore<QString, QPixmap> kept;
+    return kept.get(storeKey(name, size, dpr), [&] {
+        QImage image = rendered(name, size, dpr);
+        return image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
+    });
 }
 
-void prerenderSvgs(const std::vector<SvgPicture>& pictures)
+void drawSideBySide(const std::vector<std::function<void()>>& jobs)
 {
-    std::vector<QImage> images(pictures.size());
     QSemaphore done;
-    for (size_t i = 0; i < pictures.size(); ++i)
-        QThreadPool::globalInstance()->start([&, i] {
-            images[i] = rendered(pictures[i].name, pictures[i].size, pictures[i].dpr);
+    for (const auto& job : jobs)
+        QThreadPool::globalInstance()->start([&job, &done] {
+            job();
             done.release();
         });
-    done.acquire(static_cast<int>(pictures.size()));
-    for (size_t i = 0; i < pictures.size(); ++i)
-        kept(cacheKey(pictures[i].name, pictures[i].size, pictures[i].dpr), std::move(images[i]));
+    done.acquire(static_cast<int>(jobs.size()));
+}
+
+void warm(const std::vector<SvgPicture>& pictures, std::vector<std::function<void()>>& jobs)
+{
+    for (const SvgPicture& picture : pictures)
+        jobs.push_back([picture] { renderSvg(picture.name, picture.size, picture.dpr); });
 }
 
 QPixmap paintOnSvg(const QString& name, QSize size, qreal dpr, const std::function<void(QPainter&)>& paint)

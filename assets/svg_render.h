@@ -13,7 +13,7 @@ namespace tavin::art {
 
 // Renders the vector source assets/svg/<name>.svg at a size in logical pixels,
 // sharp at the device pixel ratio. A null pixmap when the source is missing.
-// Each source is rendered once per size: later calls share that picture.
+// Each source is rendered once per size: later calls, from any thread, share that picture.
 QPixmap renderSvg(const QString& name, QSize size, qreal dpr);
 
 // One picture for renderSvg to find ready.
@@ -23,9 +23,12 @@ struct SvgPicture {
     qreal dpr;
 };
 
-// Renders the pictures side by side on the thread pool and keeps them for renderSvg. Each is
+// Runs the jobs side by side on the thread pool and returns when all are done. Each picture is
 // drawn whole on one thread, which also spares the painter from farming out its small fills.
-void prerenderSvgs(const std::vector<SvgPicture>& pictures);
+void drawSideBySide(const std::vector<std::function<void()>>& jobs);
+
+// Adds to jobs one that renders each picture for renderSvg to find ready.
+void warm(const std::vector<SvgPicture>& pictures, std::vector<std::function<void()>>& jobs);
 
 // renderSvg with more drawn on it by `paint`, through an antialiased painter. When the source
 // is missing, the null pixmap, and nothing is painted.

@@ -1,8 +1,7 @@
 #include "shell/tavin.h"
 
 #include "assets/frames.h"
-#include "assets/gamble_art.h"
-#include "assets/main_art.h"
+#include "assets/start_art.h"
 #include "shell/cover_shape.h"
 #include "machine/money_text.h"
 #include "shell/picture_button.h"
@@ -20,8 +19,6 @@
 #include <QMenuBar>
 #include <QPointer>
 
-#include <algorithm>
-#include <iterator>
 
 namespace tavin {
 
@@ -109,7 +106,6 @@ Tavin::Tavin(platform::Platform platform, MachineState& machine, SoundBank& soun
     setWindowTitle(QStringLiteral("Slot Tavin (classics theme)"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
-    setWindowIcon(art::programIcon());
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(8.25);
     font.setBold(true);
@@ -154,15 +150,13 @@ Tavin::~Tavin() { qApp->removeEventFilter(this); }
 void Tavin::buildControls()
 {
     const qreal dpr = qApp->devicePixelRatio();
-    // Side by side, the vector art takes little more than its longest picture.
-    std::vector<art::SvgPicture> sources = art::mainArtSources(dpr);
-    std::ranges::move(art::gambleArtSources(dpr), std::back_inserter(sources));
-    art::prerenderSvgs(sources);
+    const art::StartArt pictures = art::startArt(dpr);
+    setWindowIcon(pictures.icon);
 
     auto* client = new PictureLabel(this);
     client->setObjectName(QStringLiteral("client"));
     client->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    client->setPixmap(art::backdrop(dpr));
+    client->setPixmap(pictures.backdrop);
     setCentralWidget(client);
 
     // Created bottom to top: what comes later lies over what came before.
@@ -179,9 +173,9 @@ void Tavin::buildControls()
 
     for (int i = 1; i <= 5; ++i) {
         payline[i] = makeButton(client, indexed("payline", i));
-        payline[i]->setFace(art::waysFace(i, dpr));
+        payline[i]->setFace(pictures.ways[i]);
         play[i] = makeButton(client, indexed("play", i));
-        play[i]->setFace(art::betFace(i, dpr));
+        play[i]->setFace(pictures.bets[i]);
     }
     const char* const waysTips[] = {" Play 3 Lines", "Play 9 Lines", "Play 27 Lines", "Play 81 Lines", "Play 243 Lines"};
     const char* const betTips[] = {"Bet 1 Coin", "Bet 2 Coins", "Bet 5 Coins", "Bet 10 Coins", "Bet 20 Coins"};
@@ -190,10 +184,10 @@ void Tavin::buildControls()
         play[i]->setToolTip(QString::fromLatin1(betTips[i - 1]));
     }
     COINSIN = makeButton(client, QStringLiteral("COINSIN"), QStringLiteral("Click For Credit"));
-    COINSIN->setFace(art::coinsFace(dpr));
+    COINSIN->setFace(pictures.coins);
     doublebutton = makeButton(client, QStringLiteral("doublebutton"), QStringLiteral("Click to double or lose win"));
-    doublebutton->setFace(art::doubleUpFace(true, dpr));
-    doublebutton->setDisabledFace(art::doubleUpFace(false, dpr));
+    doublebutton->setFace(pictures.doubleUp);
+    doublebutton->setDisabledFace(pictures.doubleUpOff);
     doublebutton->setEnabled(false);
 
     for (int r = 1; r <= 5; ++r) {
@@ -208,7 +202,7 @@ void Tavin::buildControls()
         reel[r] = new PictureLabel(window);
         reel[r]->setObjectName(QStringLiteral("reel%1").arg(r));
         reel[r]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        reel[r]->setPixmap(art::reelStrip(r, dpr));
+        reel[r]->setPixmap(pictures.strips[r]);
         for (int row : {1, 3}) {
             const int cell = 3 * (r - 1) + row;
             if (r == 1)
@@ -228,7 +222,7 @@ void Tavin::buildControls()
     pandouble = new PictureLabel(client);
     pandouble->setObjectName(QStringLiteral("pandouble"));
     pandouble->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    pandouble->setPixmap(art::gambleBackdrop(dpr));
+    pandouble->setPixmap(pictures.gambleBackdrop);
     pandouble->hide();
     risklab = makeLabel(pandouble, "risklab", kYellow);
     risklab->setAlignment(Qt::AlignCenter);
@@ -237,7 +231,7 @@ void Tavin::buildControls()
     lblsuit->hide();
     lblblackred = makeLabel(pandouble, "lblblackred", kYellow);
     lblblackred->setFont(comicFont(8.25));
-    imagelistcards = ImageList(art::cards(dpr));
+    imagelistcards = ImageList(pictures.cards);
     piccardholder = new PictureLabel(pandouble);
     piccardholder->setObjectName(QStringLiteral("piccardholder"));
     piccardholder->setFrameShape(QFrame::Box);
@@ -246,11 +240,11 @@ void Tavin::buildControls()
     for (int k = 1; k <= 4; ++k)
         suitbet[k] = makeButton(pandouble, indexed("suitbet", k));
     betred = makeButton(pandouble, QStringLiteral("betred"));
-    betred->setFace(art::redFace(dpr));
+    betred->setFace(pictures.red);
     cancelbet = makeButton(pandouble, QStringLiteral("cancelbet"));
-    cancelbet->setFace(art::takeWinFace(dpr));
+    cancelbet->setFace(pictures.takeWin);
     betblack = makeButton(pandouble, QStringLiteral("betblack"));
-    betblack->setFace(art::blackFace(dpr));
+    betblack->setFace(pictures.black);
     for (int k = 1; k <= 5; ++k) {
         historypic[k] = makeButton(pandouble, indexed("historypic", k));
         historypic[k]->setEnabled(false);
@@ -262,10 +256,10 @@ void Tavin::buildControls()
     Label1->setText(QStringLiteral("past history"));
     gamblewin = new PictureLabel(pandouble);
     gamblewin->setObjectName(QStringLiteral("gamblewin"));
-    gamblewin->setPixmap(art::winBanner(dpr));
+    gamblewin->setPixmap(pictures.winBanner);
     gamblelose = new PictureLabel(pandouble);
     gamblelose->setObjectName(QStringLiteral("gamblelose"));
-    gamblelose->setPixmap(art::loseBanner(dpr));
+    gamblelose->setPixmap(pictures.loseBanner);
 
     pannomoney = new QLabel(client);
     pannomoney->setObjectName(QStringLiteral("pannomoney"));

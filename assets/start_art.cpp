@@ -1,0 +1,46 @@
+#include "assets/start_art.h"
+
+#include "assets/gamble_art.h"
+#include "assets/main_art.h"
+#include "assets/svg_render.h"
+
+#include <functional>
+
+namespace tavin::art {
+
+StartArt startArt(qreal dpr)
+{
+    StartArt art;
+    std::vector<std::function<void()>> jobs;
+    // The vector art first, the backdrop leading: it takes longest, and the composed pictures
+    // below wait for the sources that another thread is already drawing.
+    warm(mainArtSources(dpr), jobs);
+    warm(gambleArtSources(dpr), jobs);
+    for (int i = 1; i <= 5; ++i) {
+        jobs.push_back([&art, i, dpr] { art.ways[i] = waysFace(i, dpr); });
+        jobs.push_back([&art, i, dpr] { art.bets[i] = betFace(i, dpr); });
+    }
+    jobs.push_back([&art, dpr] { art.coins = coinsFace(dpr); });
+    jobs.push_back([&art, dpr] {
+        art.doubleUp = doubleUpFace(true, dpr);
+        art.doubleUpOff = doubleUpFace(false, dpr);
+    });
+    jobs.push_back([&art, dpr] { art.backdrop = backdrop(dpr); });
+    for (int r = 1; r <= 5; ++r)
+        jobs.push_back([&art, r, dpr] { art.strips[r] = reelStrip(r, dpr); });
+    jobs.push_back([&art, dpr] { art.gambleBackdrop = gambleBackdrop(dpr); });
+    jobs.push_back([&art, dpr] { art.cards = cards(dpr); });
+    jobs.push_back([&art, dpr] {
+        art.red = redFace(dpr);
+        art.black = blackFace(dpr);
+        art.takeWin = takeWinFace(dpr);
+        art.winBanner = winBanner(dpr);
+        art.loseBanner = loseBanner(dpr);
+    });
+    drawSideBySide(jobs);
+    // The icon's pictures are ready by now; a QIcon is made on the GUI thread.
+    art.icon = programIcon();
+    return art;
+}
+
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include <QIcon>
+#include <QPixmap>
+
+#include <array>
+#include <vector>
+
+namespace tavin::art {
+
+// Every picture the main window holds from the start, the gamble panel's included.
+struct StartArt {
+    QIcon icon;
+    QPixmap backdrop;
+    std::array<QPixmap, 6> ways;     // 1..5
+    std::array<QPixmap, 6> bets;     // 1..5
+    QPixmap coins;
+    QPixmap doubleUp;
+    QPixmap doubleUpOff;
+    std::array<QPixmap, 6> strips;   // 1..5
+    QPixmap gambleBackdrop;
+    std::vector<QPixmap> cards;
+    QPixmap red;
+    QPixmap black;
+    QPixmap takeWin;
+    QPixmap winBanner;
+    QPixmap loseBanner;
+};
+
+// Draws them side by side on the thread pool: the start-up waits for the longest chain of
+// pictures rather than for all of them in turn.
+StartArt startArt(qreal dpr);
+
+}
