@@ -38,8 +38,6 @@ StartArt startArt(qreal dpr)
         art.loseBanner = loseBanner(dpr);
     });
     drawSideBySide(jobs);
-    // The icon's pictures are ready by now; a QIcon is made on the GUI thread.
-    art.icon = programIcon();
     return art;
 }
 

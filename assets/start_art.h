@@ -1,5 +1,4 @@
 #pragma once
-#include <QIcon>
 #include <QPixmap>
 
 #include <array>
@@ -9,7 +8,6 @@ namespace tavin::art {
 
 // Every picture the main window holds from the start, the gamble panel's included.
 struct StartArt {
-    QIcon icon;
     QPixmap backdrop;
     std::array<QPixmap, 6> ways;     // 1..5
     std::array<QPixmap, 6> bets;     // 1..5
@@ -27,7 +25,8 @@ struct StartArt {
 };
 
 // Draws them side by side on the thread pool: the start-up waits for the longest chain of
-// pictures rather than for all of them in turn.
+// pictures rather than for all of them in turn. Safe on any thread; the program icon's
+// pictures are among those drawn, for programIcon to find ready.
 StartArt startArt(qreal dpr);
 
 }

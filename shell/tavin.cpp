@@ -1,6 +1,7 @@
 #include "shell/tavin.h"
 
 #include "assets/frames.h"
+#include "assets/main_art.h"
 #include "assets/start_art.h"
 #include "shell/cover_shape.h"
 #include "machine/money_text.h"
@@ -19,6 +20,7 @@
 #include <QMenuBar>
 #include <QPointer>
 
+#include <future>
 
 namespace tavin {
 
@@ -150,13 +152,12 @@ Tavin::~Tavin() { qApp->removeEventFilter(this); }
 void Tavin::buildControls()
 {
     const qreal dpr = qApp->devicePixelRatio();
-    const art::StartArt pictures = art::startArt(dpr);
-    setWindowIcon(pictures.icon);
+    // The pictures are drawn on the thread pool while the controls are built.
+    std::future<art::StartArt> drawing = std::async(std::launch::async, art::startArt, dpr);
 
     auto* client = new PictureLabel(this);
     client->setObjectName(QStringLiteral("client"));
     client->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    client->setPixmap(pictures.backdrop);
     setCentralWidget(client);
 
     // Created bottom to top: what comes later lies over what came before.
@@ -173,9 +174,7 @@ void Tavin::buildControls()
 
     for (int i = 1; i <= 5; ++i) {
         payline[i] = makeButton(client, indexed("payline", i));
-        payline[i]->setFace(pictures.ways[i]);
         play[i] = makeButton(client, indexed("play", i));
-        play[i]->setFace(pictures.bets[i]);
     }
     const char* const waysTips[] = {" Play 3 Lines", "Play 9 Lines", "Play 27 Lines", "Play 81 Lines", "Play 243 Lines"};
     const char* const betTips[] = {"Bet 1 Coin", "Bet 2 Coins", "Bet 5 Coins", "Bet 10 Coins", "Bet 20 Coins"};
@@ -184,10 +183,7 @@ void Tavin::buildControls()
         play[i]->setToolTip(QString::fromLatin1(betTips[i - 1]));
     }
     COINSIN = makeButton(client, QStringLiteral("COINSIN"), QStringLiteral("Click For Credit"));
-    COINSIN->setFace(pictures.coins);
     doublebutton = makeButton(client, QStringLiteral("doublebutton"), QStringLiteral("Click to double or lose win"));
-    doublebutton->setFace(pictures.doubleUp);
-    doublebutton->setDisabledFace(pictures.doubleUpOff);
     doublebutton->setEnabled(false);
 
     for (int r = 1; r <= 5; ++r) {
@@ -202,7 +198,6 @@ void Tavin::buildControls()
         reel[r] = new PictureLabel(window);
         reel[r]->setObjectName(QStringLiteral("reel%1").arg(r));
         reel[r]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        reel[r]->setPixmap(pictures.strips[r]);
         for (int row : {1, 3}) {
             const int cell = 3 * (r - 1) + row;
             if (r == 1)
@@ -222,7 +217,6 @@ void Tavin::buildControls()
     pandouble = new PictureLabel(client);
     pandouble->setObjectName(QStringLiteral("pandouble"));
     pandouble->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    pandouble->setPixmap(pictures.gambleBackdrop);
     pandouble->hide();
     risklab = makeLabel(pandouble, "risklab", kYellow);
     risklab->setAlignment(Qt::AlignCenter);
@@ -231,20 +225,15 @@ void Tavin::buildControls()
     lblsuit->hide();
     lblblackred = makeLabel(pandouble, "lblblackred", kYellow);
     lblblackred->setFont(comicFont(8.25));
-    imagelistcards = ImageList(pictures.cards);
     piccardholder = new PictureLabel(pandouble);
     piccardholder->setObjectName(QStringLiteral("piccardholder"));
     piccardholder->setFrameShape(QFrame::Box);
     piccardholder->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    piccardholder->setPixmap(imagelistcards.image(5));
     for (int k = 1; k <= 4; ++k)
         suitbet[k] = makeButton(pandouble, indexed("suitbet", k));
     betred = makeButton(pandouble, QStringLiteral("betred"));
-    betred->setFace(pictures.red);
     cancelbet = makeButton(pandouble, QStringLiteral("cancelbet"));
-    cancelbet->setFace(pictures.takeWin);
     betblack = makeButton(pandouble, QStringLiteral("betblack"));
-    betblack->setFace(pictures.black);
     for (int k = 1; k <= 5; ++k) {
         historypic[k] = makeButton(pandouble, indexed("historypic", k));
         historypic[k]->setEnabled(false);
@@ -256,10 +245,8 @@ void Tavin::buildControls()
     Label1->setText(QStringLiteral("past history"));
     gamblewin = new PictureLabel(pandouble);
     gamblewin->setObjectName(QStringLiteral("gamblewin"));
-    gamblewin->setPixmap(pictures.winBanner);
     gamblelose = new PictureLabel(pandouble);
     gamblelose->setObjectName(QStringLiteral("gamblelose"));
-    gamblelose->setPixmap(pictures.loseBanner);
 
     pannomoney = new QLabel(client);
     pannomoney->setObjectName(QStringLiteral("pannomoney"));
@@ -279,6 +266,27 @@ void Tavin::buildControls()
     ImageList1 = ImageList(ImageList::Builder([dpr] { return art::clefFrames(dpr); }));
     ImageList2 = ImageList(ImageList::Builder([dpr] { return art::portraitFrames(dpr); }));
     ImageList3 = ImageList(ImageList::Builder([dpr] { return art::ballFrames(dpr); }));
+
+    const art::StartArt pictures = drawing.get();
+    setWindowIcon(art::programIcon());
+    client->setPixmap(pictures.backdrop);
+    for (int i = 1; i <= 5; ++i) {
+        payline[i]->setFace(pictures.ways[i]);
+        play[i]->setFace(pictures.bets[i]);
+    }
+    COINSIN->setFace(pictures.coins);
+    doublebutton->setFace(pictures.doubleUp);
+    doublebutton->setDisabledFace(pictures.doubleUpOff);
+    for (int r = 1; r <= 5; ++r)
+        reel[r]->setPixmap(pictures.strips[r]);
+    pandouble->setPixmap(pictures.gambleBackdrop);
+    imagelistcards = ImageList(pictures.cards);
+    piccardholder->setPixmap(imagelistcards.image(5));
+    betred->setFace(pictures.red);
+    cancelbet->setFace(pictures.takeWin);
+    betblack->setFace(pictures.black);
+    gamblewin->setPixmap(pictures.winBanner);
+    gamblelose->setPixmap(pictures.loseBanner);
 }
 
 bool Tavin::IsScreenFontSmall()
