@@ -108,13 +108,16 @@ void Runner::deliver(const Event& event)
     frames_.push_back({&kind});
     kind.deliver(*this, event.arg);
     frames_.pop_back();
+    // A gamble that closed without TAKE WIN was lost, stake and all. After the
+    // process has ended, what it held at its end counts.
+    const bool panelNow = ended_ ? panelAtEnd_ : panelOpen();
+    const bool takeWinOffered = ended_ ? takeWinAtEnd_ : window().cancelbet->isEnabled();
+    if (before.panel && !panelNow && !takeWinOffered)
+        lost() += before.spinWin;
+    if (!before.panel && panelNow)
+        ++outcome_.gambles;
     if (ended_ || outcome_.failed)
         return;
-    // A gamble that closed without TAKE WIN was lost, stake and all.
-    if (before.panel && !panelOpen() && !window().cancelbet->isEnabled())
-        lost() += before.spinWin;
-    if (!before.panel && panelOpen())
-        ++outcome_.gambles;
     checkLockedInput(kind, locked, before);
     checkAlways("after a handler");
 }
@@ -138,7 +141,9 @@ void Runner::onEnd()
     ended_ = true;
     recordAtEnd_ = game_.machine->record;
     slotAtEnd_ = game_.machine->playerslot;
-    atRiskAtEnd_ = panelOpen() ? window().spinWin : 0;
+    panelAtEnd_ = panelOpen();
+    takeWinAtEnd_ = window().cancelbet->isEnabled();
+    atRiskAtEnd_ = panelAtEnd_ ? window().spinWin : 0;
 }
 
 Runner::Snapshot Runner::snapshot() const

@@ -46,6 +46,11 @@ const std::vector<EventKind>& eventTable()
         {"Space", 0, 64, Lock::machine, true, [](Runner& r, int) { type(r, ' '); }},
         {"key", 0, 16, Lock::machine, false, [](Runner& r, int) { type(r, 'x'); }},
         {"doublebutton", 0, 64, Lock::none, false, [](Runner& r, int) { clickShown(r.window().doublebutton); }},
+        // The gamble panel.
+        {"betred", 0, 24, Lock::pick, false, [](Runner& r, int) { clickShown(r.window().betred); }},
+        {"betblack", 0, 24, Lock::pick, false, [](Runner& r, int) { clickShown(r.window().betblack); }},
+        {"suitbet", 4, 24, Lock::pick, false, [](Runner& r, int k) { clickShown(r.window().suitbet[k]); }},
+        {"cancelbet", 0, 16, Lock::pick, false, [](Runner& r, int) { clickShown(r.window().cancelbet); }},
         {"mnucredit", 0, 24, Lock::none, false, [](Runner& r, int) { command(r, r.window().mnucredit); }},
         {"mnuexit", 0, 1, Lock::none, false, [](Runner& r, int) { command(r, r.window().mnuexit); }},
         {"close", 0, 1, Lock::none, false, [](Runner& r, int) { r.window().close(); }},

@@ -89,6 +89,8 @@ private:
     // What the game held when it ended.
     PlayerRecord recordAtEnd_;
     std::string slotAtEnd_;
+    bool panelAtEnd_ = false;
+    bool takeWinAtEnd_ = false;
     std::int64_t atRiskAtEnd_ = 0;
     Outcome outcome_;
 };
