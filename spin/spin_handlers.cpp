@@ -80,6 +80,9 @@ void Tavin::play_Click(int index)
     spinRecord.clearScatterCells();
     setCovers();
     yieldToEventLoop();
+    // Double Up stays enabled until StartSpin: one clicked in that yield staked the last win.
+    if (!pandouble->isHidden())
+        return;
     StartSpin();
     keyRepeatCount = 0;
     yieldToEventLoop();

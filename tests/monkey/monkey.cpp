@@ -17,6 +17,10 @@ namespace {
 // Events inside yields nest at most this deep, so that a trace always ends.
 constexpr std::size_t kMaxDepth = 4;
 constexpr double kNestedShare = 0.3;
+// Shortening a trace stops after this many replays.
+constexpr int kMostReplays = 400;
+// A spin yields seven times, more when the governor voids it.
+constexpr int kMostYieldsWaited = 8;
 
 std::string name(const Event& e)
 {
@@ -25,6 +29,8 @@ std::string name(const Event& e)
     text += kind.name;
     if (kind.args > 0)
         text += "(" + std::to_string(e.arg) + ")";
+    if (e.nested && e.wait > 0)
+        text += "+" + std::to_string(e.wait);
     return text;
 }
 }
@@ -75,6 +81,7 @@ Outcome Runner::run()
 {
     while (next_ < trace_.size() && !outcome_.failed) {
         const std::int32_t games = game_.machine->record.games;
+        yieldsWaited_ = 0;
         deliver(trace_[next_++]);
         if (outcome_.failed)
             break;
@@ -130,8 +137,14 @@ void Runner::onYield()
     checkAlways("inside a yield");
     if (frames_.size() > kMaxDepth)
         return;
-    while (next_ < trace_.size() && trace_[next_].nested && !ended_ && !outcome_.failed)
+    while (next_ < trace_.size() && trace_[next_].nested && !ended_ && !outcome_.failed) {
+        if (yieldsWaited_ < trace_[next_].wait) {
+            ++yieldsWaited_;
+            return;
+        }
+        yieldsWaited_ = 0;
         deliver(trace_[next_++]);
+    }
 }
 
 void Runner::onEnd()
@@ -245,6 +258,7 @@ void Runner::fail(const std::string& what)
         return;
     outcome_.failed = true;
     std::ostringstream s;
+    outcome_.failedAt = next_;
     s << what << " (event " << next_ << ", depth " << frames_.size() << ")";
     outcome_.message = s.str();
 }
@@ -258,6 +272,7 @@ Trace makeTrace(std::uint64_t seed, std::size_t length)
         weights.push_back(k.weight);
     std::discrete_distribution<int> pickKind(weights.begin(), weights.end());
     std::bernoulli_distribution nested(kNestedShare);
+    std::bernoulli_distribution wait(0.5);
     Trace trace;
     for (std::size_t i = 0; i < length; ++i) {
         Event e;
@@ -265,6 +280,8 @@ Trace makeTrace(std::uint64_t seed, std::size_t length)
         if (table[e.kind].args > 0)
             e.arg = std::uniform_int_distribution<int>(1, table[e.kind].args)(rng);
         e.nested = nested(rng);
+        if (e.nested && wait(rng))
+            e.wait = std::uniform_int_distribution<int>(1, kMostYieldsWaited)(rng);
         trace.push_back(e);
     }
     return trace;
@@ -283,14 +300,22 @@ std::string kindOf(const std::string& message) { return message.substr(0, messag
 
 Trace shrink(std::uint64_t seed, Trace trace)
 {
-    const std::string wanted = kindOf(play(seed, trace).message);
-    auto stillFails = [&](const Trace& t) {
+    const Outcome first = play(seed, trace);
+    const std::string wanted = kindOf(first.message);
+    // Events after the failure were never taken.
+    trace.resize(first.failedAt);
+    int replays = 0;
+    auto stillFails = [&](Trace& t) {
+        ++replays;
         const Outcome o = play(seed, t);
-        return o.failed && kindOf(o.message) == wanted;
+        if (!o.failed || kindOf(o.message) != wanted)
+            return false;
+        t.resize(o.failedAt);
+        return true;
     };
-    // Everything after the failure is never delivered.
-    for (std::size_t chunk = std::max<std::size_t>(trace.size() / 2, 1);; chunk /= 2) {
-        for (std::size_t at = 0; at < trace.size();) {
+    // Larger chunks first, then single events, within a bounded number of replays.
+    for (std::size_t chunk = std::max<std::size_t>(trace.size() / 2, 1); replays < kMostReplays; chunk /= 2) {
+        for (std::size_t at = 0; at < trace.size() && replays < kMostReplays;) {
             Trace fewer = trace;
             fewer.erase(fewer.begin() + at, fewer.begin() + std::min(at + chunk, fewer.size()));
             if (stillFails(fewer))
@@ -327,6 +352,10 @@ std::optional<Trace> parse(const std::string& text)
         if (!item.empty() && item[0] == '>') {
             e.nested = true;
             item.erase(0, 1);
+        }
+        if (const auto plus = item.find('+'); plus != std::string::npos) {
+            e.wait = std::atoi(item.c_str() + plus + 1);
+            item.erase(plus);
         }
         const auto open = item.find('(');
         const std::string base = item.substr(0, open);

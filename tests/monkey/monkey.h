@@ -9,12 +9,13 @@
 
 namespace tavin::monkey {
 
-// One input. `nested` ones are delivered at the next yield of a running handler
-// (at the top when none yields before them).
+// One input. A `nested` one is delivered inside a yield of a running handler:
+// `wait` yields go by first (at the top when no handler yields meanwhile).
 struct Event {
     int kind = 0;   // index into the event table
     int arg = 0;
     bool nested = false;
+    int wait = 0;
 };
 
 using Trace = std::vector<Event>;
@@ -23,6 +24,7 @@ struct Outcome {
     bool failed = false;
     std::string message;     // the broken invariant and where
     std::size_t delivered = 0;
+    std::size_t failedAt = 0;  // events of the trace taken when it failed
     std::size_t restarts = 0;
     std::size_t games = 0;     // spins booked
     std::size_t gambles = 0;   // times the gamble panel opened
@@ -37,7 +39,8 @@ Outcome play(std::uint64_t seed, const Trace& trace);
 // Drops events while the run still fails, and gives back what is left.
 Trace shrink(std::uint64_t seed, Trace trace);
 
-// "COINSIN, payline(5), play(1), >doublebutton" and back; `>` marks a nested event.
+// "COINSIN, payline(5), play(1), >doublebutton+4" and back: `>` marks a nested
+// event, `+n` the yields it lets go by.
 std::string describe(const Trace& trace);
 std::optional<Trace> parse(const std::string& text);
 

@@ -83,6 +83,7 @@ private:
     Game game_;
     TickGate gate_;
     std::size_t next_ = 0;
+    int yieldsWaited_ = 0;   // by the next event, when it is nested
     std::vector<Frame> frames_;
     std::map<std::string, std::int64_t> lost_;   // stakes of lost gambles, by slot
     bool ended_ = false;
