@@ -37,7 +37,7 @@ std::string name(const Event& e)
 
 bool TickGate::eventFilter(QObject*, QEvent* event) { return event->type() == QEvent::Timer; }
 
-Runner::Runner(std::uint64_t seed, const Trace& trace) : trace_(trace), game_(seed)
+Runner::Runner(std::uint64_t seed, const Trace& trace, std::string* log) : trace_(trace), log_(log), game_(seed)
 {
     game_.process.onEnd = [this] { onEnd(); };
     setYieldObserver([this] { onYield(); });
@@ -123,6 +123,15 @@ void Runner::deliver(const Event& event)
         lost() += before.spinWin;
     if (!before.panel && panelNow)
         ++outcome_.gambles;
+    if (log_) {
+        const PlayerRecord& r = game_.machine->record;
+        std::ostringstream line;
+        line << std::string(2 * frames_.size() + 2, ' ') << name(event) << ": bank " << r.bank << " invested "
+             << r.amountinvested << " wager " << r.wager << " total " << r.total << " spinWin "
+             << window().spinWin << " riskAmount " << window().riskAmount << (panelNow ? " gamble open" : "")
+             << (ended_ ? " ended" : "") << "\n";
+        *log_ += line.str();
+    }
     if (ended_ || outcome_.failed)
         return;
     checkLockedInput(kind, locked, before);
@@ -287,9 +296,9 @@ Trace makeTrace(std::uint64_t seed, std::size_t length)
     return trace;
 }
 
-Outcome play(std::uint64_t seed, const Trace& trace)
+Outcome play(std::uint64_t seed, const Trace& trace, std::string* log)
 {
-    Runner runner(seed, trace);
+    Runner runner(seed, trace, log);
     return runner.run();
 }
 
@@ -382,8 +391,10 @@ Report check(std::uint64_t seed, std::size_t length)
     Report report{play(seed, trace), {}};
     if (report.outcome.failed) {
         const Trace shortened = shrink(seed, trace);
+        std::string log;
+        const std::string again = play(seed, shortened, &log).message;
         report.text = "seed " + std::to_string(seed) + ": " + report.outcome.message + "\n  shortened trace: "
-                      + describe(shortened) + "\n  replay: " + play(seed, shortened).message;
+                      + describe(shortened) + "\n  replay: " + again + "\n" + log;
     }
     return report;
 }

@@ -34,7 +34,8 @@ struct Outcome {
 Trace makeTrace(std::uint64_t seed, std::size_t length);
 
 // Plays a trace on a fresh game on the fakes; `seed` also feeds the random source.
-Outcome play(std::uint64_t seed, const Trace& trace);
+// With a log, every event is written there with the money after it.
+Outcome play(std::uint64_t seed, const Trace& trace, std::string* log = nullptr);
 
 // Drops events while the run still fails, and gives back what is left.
 Trace shrink(std::uint64_t seed, Trace trace);
@@ -44,7 +45,7 @@ Trace shrink(std::uint64_t seed, Trace trace);
 std::string describe(const Trace& trace);
 std::optional<Trace> parse(const std::string& text);
 
-// A run, and on a failure its seed, message and shortened trace.
+// A run, and on a failure its seed, message, shortened trace and that trace's log.
 struct Report {
     Outcome outcome;
     std::string text;

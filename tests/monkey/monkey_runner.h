@@ -40,7 +40,7 @@ public:
 // Plays one trace on one game, checking as it goes.
 class Runner {
 public:
-    Runner(std::uint64_t seed, const Trace& trace);
+    Runner(std::uint64_t seed, const Trace& trace, std::string* log);
     ~Runner();
     Outcome run();
 
@@ -80,6 +80,7 @@ private:
     std::int64_t& lost() { return lost_[game_.machine->playerslot]; }
 
     const Trace& trace_;
+    std::string* log_;
     Game game_;
     TickGate gate_;
     std::size_t next_ = 0;

@@ -1,5 +1,6 @@
 #include "tests/monkey/monkey.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace tavin::monkey {
@@ -16,6 +17,44 @@ TEST_P(FixedSeed, BooksAndLocksHold)
 }
 
 INSTANTIATE_TEST_SUITE_P(Monkey, FixedSeed, ::testing::Range<std::uint64_t>(1, 13));
+
+// Shortened traces of faults the monkey found, kept as they were printed.
+struct Regression {
+    std::uint64_t seed;
+    const char* trace;
+};
+
+void PrintTo(const Regression& r, std::ostream* os) { *os << "seed " << r.seed << ": " << r.trace; }
+
+class FoundFault : public ::testing::TestWithParam<Regression> {};
+
+TEST_P(FoundFault, StaysMended)
+{
+    const auto trace = parse(GetParam().trace);
+    ASSERT_TRUE(trace.has_value());
+    std::string log;
+    const Outcome outcome = play(GetParam().seed, *trace, &log);
+    EXPECT_FALSE(outcome.failed) << outcome.message << "\n" << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Monkey, FoundFault, ::testing::Values(
+    // Double Up in the yield before StartSpin: the spin ran under the open gamble,
+    // its win counter ran under the panel and its win replaced the stake.
+    Regression{2, ">payline(5)+3, mnucredit, play(2), play(2), >play(4), play(2), Space, play(4), Space, >doublebutton+1"},
+    Regression{7, "payline(3), play(4), mnucredit, Space, betred, >Space+2, >play(2)+1, >doublebutton"}));
+
+// MONKEY_SEED and MONKEY_TRACE replay one trace with its log.
+TEST(MonkeyTrace, ReplayFromTheEnvironment)
+{
+    const char* trace = std::getenv("MONKEY_TRACE");
+    if (!trace)
+        GTEST_SKIP();
+    const auto events = parse(trace);
+    ASSERT_TRUE(events.has_value());
+    std::string log;
+    const Outcome outcome = play(std::strtoull(std::getenv("MONKEY_SEED"), nullptr, 10), *events, &log);
+    EXPECT_FALSE(outcome.failed) << outcome.message << "\n" << log;
+}
 
 TEST(MonkeyTrace, ASeedReplaysExactly)
 {
