@@ -1,18 +1,28 @@
 // The monkey's long run: as many seeds as fit in the time given (default ten
 // minutes), each a longer trace than the fixed seeds in the test suite.
 // Usage: monkey-long [seconds] [first-seed]
+//        monkey-long log SEED [LENGTH]   (one seed's trace with the money after every event)
 #include "tests/monkey/monkey.h"
 
 #include <QApplication>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     QApplication app(argc, argv);
+    if (argc > 2 && std::string(argv[1]) == "log") {
+        const std::uint64_t seed = std::strtoull(argv[2], nullptr, 10);
+        std::string log;
+        const auto outcome = tavin::monkey::play(
+            seed, tavin::monkey::makeTrace(seed, argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 2000), &log);
+        std::printf("%s%s\n", log.c_str(), outcome.failed ? outcome.message.c_str() : "passed");
+        return outcome.failed ? 1 : 0;
+    }
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 600;
     std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 100000;
     constexpr std::size_t kLength = 2000;

@@ -81,6 +81,7 @@ Outcome Runner::run()
 {
     while (next_ < trace_.size() && !outcome_.failed) {
         const std::int32_t games = game_.machine->record.games;
+        const std::string slot = game_.machine->playerslot;
         yieldsWaited_ = 0;
         deliver(trace_[next_++]);
         if (outcome_.failed)
@@ -93,7 +94,8 @@ Outcome Runner::run()
             continue;
         }
         checkTop();
-        outcome_.games += game_.machine->record.games - games;
+        if (game_.machine->playerslot == slot && game_.machine->record.games > games)
+            outcome_.games += game_.machine->record.games - games;
         // The fakes keep every sound and sleep; a long run needs none of them.
         game_.fake.sound.played.clear();
         game_.fake.sleeper.sleeps.clear();
@@ -166,6 +168,13 @@ void Runner::onEnd()
     panelAtEnd_ = panelOpen();
     takeWinAtEnd_ = window().cancelbet->isEnabled();
     atRiskAtEnd_ = panelAtEnd_ ? window().spinWin : 0;
+}
+
+void Runner::noteClearedRecord()
+{
+    const PlayerRecord& r = game_.machine->record;
+    if (!ended_ && r.bank == 0 && r.amountinvested == 0 && r.wager == 0 && r.total == 0 && r.games == 0)
+        lost() = 0;
 }
 
 Runner::Snapshot Runner::snapshot() const

@@ -37,7 +37,7 @@ private:
 class EndRecorder : public platform::ProcessControl {
 public:
     std::function<void()> onEnd;
-    void endNow() override
+    void endNow(int) override
     {
         if (onEnd)
             onEnd();

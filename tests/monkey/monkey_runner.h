@@ -46,7 +46,8 @@ public:
 
     Tavin& window() { return *game_.window; }
     Game& game() { return game_; }
-    bool mainWindowTakesInput() const { return game_.window->isEnabled(); }
+    // A cleared record starts its books afresh.
+    void noteClearedRecord();
 
 private:
     struct Frame {

@@ -6,7 +6,7 @@
 namespace tavin::monkey {
 namespace {
 
-constexpr std::size_t kLength = 400;
+constexpr std::size_t kLength = 2000;
 
 class FixedSeed : public ::testing::TestWithParam<std::uint64_t> {};
 
@@ -16,7 +16,7 @@ TEST_P(FixedSeed, BooksAndLocksHold)
     EXPECT_FALSE(report.outcome.failed) << report.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Monkey, FixedSeed, ::testing::Range<std::uint64_t>(1, 13));
+INSTANTIATE_TEST_SUITE_P(Monkey, FixedSeed, ::testing::Range<std::uint64_t>(1, 26));
 
 // Shortened traces of faults the monkey found, kept as they were printed.
 struct Regression {
