@@ -1,0 +1,167 @@
+#!/usr/bin/env bash
+# One player's evening on the real game, with a screenshot at every stage: an empty
+# store, coins and Quick Credit, spins at 9 and at 243 ways until a win, the win
+# counted up, Double Up until a pick is won and taken, Options (name, slot 2 and
+# back, reel speed), the pay table and About, Exit; then the store is checked.
+# Usage: evening_in_xvfb.sh GAME GRAB CHANGED OUTDIR   (run inside xvfb-run)
+set -euo pipefail
+game=$1 grab=$2 changed=$3 out=$4
+export HOME=$out/evening-home XDG_CONFIG_HOME=$out/evening-home/.config
+export QT_QPA_PLATFORM=xcb
+unset XDG_RUNTIME_DIR
+store=$XDG_CONFIG_HOME/nivat/nivat.ini
+shots=$out/evening
+rm -rf "$HOME" "$shots" && mkdir -p "$XDG_CONFIG_HOME" "$shots"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+shot() { "$grab" "$shots/$1.png" || fail "no screenshot $1"; }
+
+window_named() {
+  for _ in $(seq 50); do
+    local id
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
+    [ -n "$id" ] && { sleep 0.5; echo "$id"; return; }
+    sleep 0.2
+  done
+  fail "no window named $1"
+}
+
+gone() {
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || { sleep 0.3; return; }
+    sleep 0.2
+  done
+  fail "the window $1 stayed open"
+}
+
+# The client area lies under the menu bar.
+client_origin() {
+  local geometry height
+  geometry=$(xdotool getwindowgeometry "$wid")
+  height=$(sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p' <<<"$geometry")
+  origin_x=$(sed -n 's/.*Position: \([0-9]*\),.*/\1/p' <<<"$geometry")
+  origin_y=$(( $(sed -n 's/.*Position: [0-9]*,\([0-9]*\).*/\1/p' <<<"$geometry") + height - 456 ))
+  menu=$((height - 456))
+}
+click_client() { xdotool mousemove --window "$wid" "$1" $(($2 + menu)) click 1; sleep 0.3; }
+click_in() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.4; }
+key_menu() { xdotool windowfocus --sync "$wid"; xdotool key "$1"; }
+differing() { "$changed" "$1" "$2" $((origin_x + $3)) $((origin_y + $4)) "$5" "$6"; }
+store_value() { sed -n "/^\[player1\]/,/^\[/p" "$store" | sed -n "s/^$1=//p"; }
+
+# Client places in pixels (twips / 15).
+double_up=(540 366 90 80)
+take_win=(265 280 104 30)
+win_labels=(226 16 106 27)
+
+# 1. An empty store.
+"$game" > "$out/evening-game.log" 2>&1 &
+pid=$!
+wid=$(window_named '^Current Player')
+client_origin
+shot 1-start
+
+# 2. Three coins and Quick Credit.
+for _ in 1 2 3; do click_client 494 406; done
+xdotool mousemove --window "$wid" 205 8 click 1   # the menu bar's "Quick Credit"
+sleep 0.5
+shot 2-credit
+
+# 3. Two spins at 9 ways, then 243 ways until a win; 4. the count, caught in passing.
+spin_until_win() {
+  click_client 407 386                      # 243 Ways
+  for spin in $(seq 60); do
+    click_client 55 425                     # Bet 1
+    sleep 1.2; shot spin-a
+    sleep 0.3; shot spin-b
+    sleep 1.5; shot spin
+    if [ "$(differing "$shots/1-start.png" "$shots/spin.png" "${double_up[@]}")" -gt 200 ]; then
+      return
+    fi
+  done
+  fail "no win in 60 spins at 243 ways"
+}
+click_client 143 386                        # 9 Ways
+for _ in 1 2; do click_client 55 425; sleep 3; done
+shot 3-nine-ways
+spin_until_win
+mv "$shots/spin.png" "$shots/3-win.png"
+mv "$shots/spin-a.png" "$shots/4-count-a.png"
+mv "$shots/spin-b.png" "$shots/4-count-b.png"
+[ "$(differing "$shots/4-count-a.png" "$shots/4-count-b.png" "${win_labels[@]}")" -gt 0 ] \
+  || echo "note: the count had ended before the first picture"
+
+# 5. Double Up and RED until a pick is won; then TAKE WIN.
+losses=0
+for round in $(seq 8); do
+  click_client 585 406                      # Double Up
+  sleep 1
+  shot 5-gamble-open
+  click_client 230 295                      # RED
+  sleep 4                                   # a loss closes the panel after its pause
+  shot 5-picked
+  if [ "$(differing "$shots/5-gamble-open.png" "$shots/5-picked.png" "${take_win[@]}")" -lt 50 ]; then
+    click_client 317 295                    # TAKE WIN
+    shot 5-taken
+    break
+  fi
+  losses=$((losses + 1))
+  [ "$round" = 8 ] && fail "eight picks lost in a row"
+  spin_until_win
+done
+
+# 6. Options: a name, slot 2 and back, the reel speed, O.K.
+key_menu alt+o
+options=$(window_named '^Tavin Options$')
+xdotool windowfocus --sync "$options"
+xdotool type --delay 50 eve
+xdotool key Return
+sleep 0.4
+shot 6-options-named
+xdotool search --name '^Current Player       EVE$' >/dev/null || fail "the caption does not name EVE"
+click_in "$options" 20 114                  # slot 2
+xdotool search --name '^Current Player       $' >/dev/null || fail "slot 2 did not become current"
+shot 6-options-slot2
+click_in "$options" 20 90                   # slot 1 again
+xdotool search --name '^Current Player       EVE$' >/dev/null || fail "slot 1 did not come back"
+click_in "$options" 410 162                 # reel speed "3"
+shot 6-options-speed
+click_in "$options" 456 260                 # O.K.
+gone '^Tavin Options$'
+
+# 7. The pay table and About.
+key_menu alt+p
+pays=$(window_named '^PAYTABLE$')
+shot 7-paytable
+click_in "$pays" 392 16
+gone '^PAYTABLE$'
+key_menu alt+a
+about=$(window_named '^About slot_tavin$')
+shot 7-about
+xdotool windowfocus --sync "$about"
+xdotool key Escape
+gone '^About slot_tavin$'
+
+# 8. Exit, and what the store holds.
+key_menu alt+e
+for _ in $(seq 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.2
+done
+kill -0 "$pid" 2>/dev/null && { kill -9 "$pid"; fail "Exit did not end the game"; }
+wait "$pid" || fail "exit status $?"
+
+[ "$(store_value currentplayer)" = eve ] || fail "name not stored ($(store_value currentplayer))"
+[ "$(store_value reelspeed)" = 4 ] || fail "reel speed not stored ($(store_value reelspeed))"
+invested=$(store_value amountinvested) wager=$(store_value wager) total=$(store_value total) bank=$(store_value bank)
+[ "$invested" = 5030 ] || fail "coins and Quick Credit not booked (invested $invested)"
+[ "$(store_value games)" -ge 3 ] || fail "spins not booked (games $(store_value games))"
+expected=$((invested - wager + total))
+if [ $losses = 0 ]; then
+  [ "$bank" = "$expected" ] || fail "bank $bank is not $invested - $wager + $total"
+else
+  # Each lost pick took its spin's win, which total keeps.
+  [ "$bank" -lt "$expected" ] || fail "after $losses lost picks bank $bank is not below $expected"
+fi
+echo "evening: $losses picks lost before one was won; bank $bank, invested $invested, wager $wager, total $total"
+echo "1 passed, 0 failed"
