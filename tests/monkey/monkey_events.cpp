@@ -41,6 +41,13 @@ void type(Runner& r, char c)
     QTest::keyClick(focus && focus->window() == &w ? focus : &w, c);
 }
 
+// A timer ticks only while it runs; the main window's state does not matter.
+void tick(Runner& r, GameTimer* timer, void (Tavin::*handler)())
+{
+    if (timer->isEnabled())
+        (r.window().*handler)();
+}
+
 // The side window of that kind that is open, if any.
 template <class Window>
 Window* open()
@@ -94,6 +101,17 @@ const std::vector<EventKind>& eventTable()
         {"betblack", 0, 24, Lock::pick, false, [](Runner& r, int) { clickShown(r.window().betblack); }},
         {"suitbet", 4, 24, Lock::pick, false, [](Runner& r, int k) { clickShown(r.window().suitbet[k]); }},
         {"cancelbet", 0, 16, Lock::pick, false, [](Runner& r, int) { clickShown(r.window().cancelbet); }},
+        // The presentation's timers.
+        {"Timerwincounter_Timer", 0, 24, Lock::none, false,
+         [](Runner& r, int) { tick(r, r.window().Timerwincounter, &Tavin::Timerwincounter_Timer); }},
+        {"Timerflash_Timer", 0, 12, Lock::none, false,
+         [](Runner& r, int) { tick(r, r.window().Timerflash, &Tavin::Timerflash_Timer); }},
+        {"Timervosk_Timer", 0, 12, Lock::none, false,
+         [](Runner& r, int) { tick(r, r.window().Timervosk, &Tavin::Timervosk_Timer); }},
+        {"Timerscatter_Timer", 0, 12, Lock::none, false,
+         [](Runner& r, int) { tick(r, r.window().Timerscatter, &Tavin::Timerscatter_Timer); }},
+        {"timerballflash_Timer", 0, 12, Lock::none, false,
+         [](Runner& r, int) { tick(r, r.window().timerballflash, &Tavin::timerballflash_Timer); }},
         // The side windows and what is in them.
         {"mnuabout", 0, 8, Lock::none, false, [](Runner& r, int) { command(r, r.window().mnuabout); }},
         {"mnuptble", 0, 8, Lock::none, false, [](Runner& r, int) { command(r, r.window().mnuptble); }},
