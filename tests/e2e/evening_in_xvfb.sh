@@ -3,9 +3,9 @@
 # store, coins and Quick Credit, spins at 9 and at 243 ways until a win, the win
 # counted up, Double Up until a pick is won and taken, Options (name, slot 2 and
 # back, reel speed), the pay table and About, Exit; then the store is checked.
-# Usage: evening_in_xvfb.sh GAME GRAB CHANGED OUTDIR   (run inside xvfb-run)
+# Usage: evening_in_xvfb.sh GAME GRAB CHANGED SERIES OUTDIR   (run inside xvfb-run)
 set -euo pipefail
-game=$1 grab=$2 changed=$3 out=$4
+game=$1 grab=$2 changed=$3 series=$4 out=$5
 export HOME=$out/evening-home XDG_CONFIG_HOME=$out/evening-home/.config
 export QT_QPA_PLATFORM=xcb
 unset XDG_RUNTIME_DIR
@@ -67,15 +67,19 @@ xdotool mousemove --window "$wid" 205 8 click 1   # the menu bar's "Quick Credit
 sleep 0.5
 shot 2-credit
 
-# 3. Two spins at 9 ways, then 243 ways until a win; 4. the count, caught in passing.
+# 3. Two spins at 9 ways, then 243 ways until a win; 4. the count, in a run of
+# pictures of each spin from its click on.
 spin_until_win() {
   click_client 407 386                      # 243 Ways
   for spin in $(seq 60); do
     click_client 55 425                     # Bet 1
-    sleep 1.2; shot spin-a
-    sleep 0.3; shot spin-b
-    sleep 1.5; shot spin
+    rm -rf "$shots/4-count" && mkdir -p "$shots/4-count"
+    "$series" "$wid" 80 20 "$shots/4-count" "${win_labels[2]}x${win_labels[3]}+${win_labels[0]}+$((win_labels[1] + menu))" \
+      > "$shots/4-count/win-labels" || fail "no pictures of the spin"
+    sleep 0.5
+    shot spin
     if [ "$(differing "$shots/1-start.png" "$shots/spin.png" "${double_up[@]}")" -gt 200 ]; then
+      mv "$shots/spin.png" "$shots/3-win.png"
       return
     fi
   done
@@ -85,11 +89,10 @@ click_client 143 386                        # 9 Ways
 for _ in 1 2; do click_client 55 425; sleep 3; done
 shot 3-nine-ways
 spin_until_win
-mv "$shots/spin.png" "$shots/3-win.png"
-mv "$shots/spin-a.png" "$shots/4-count-a.png"
-mv "$shots/spin-b.png" "$shots/4-count-b.png"
-[ "$(differing "$shots/4-count-a.png" "$shots/4-count-b.png" "${win_labels[@]}")" -gt 0 ] \
-  || echo "note: the count had ended before the first picture"
+# "Good Luck", then the win. A new player's win counter is off, so the whole win
+# shows at the first tick; with it on, the steps of the count show in between.
+looks=$(cut -d' ' -f2 "$shots/4-count/win-labels" | uniq | wc -l)
+[ "$looks" -ge 2 ] || fail "the WIN labels never changed"
 
 # 5. Double Up and RED until a pick is won; then TAKE WIN.
 losses=0
@@ -103,6 +106,7 @@ for round in $(seq 8); do
   if [ "$(differing "$shots/5-gamble-open.png" "$shots/5-picked.png" "${take_win[@]}")" -lt 50 ]; then
     click_client 317 295                    # TAKE WIN
     shot 5-taken
+    rm -f "$shots/spin.png"
     break
   fi
   losses=$((losses + 1))
@@ -163,5 +167,5 @@ else
   # Each lost pick took its spin's win, which total keeps.
   [ "$bank" -lt "$expected" ] || fail "after $losses lost picks bank $bank is not below $expected"
 fi
-echo "evening: $losses picks lost before one was won; bank $bank, invested $invested, wager $wager, total $total"
+echo "evening: the WIN labels showed $looks pictures while counting; $losses picks lost before one was won; bank $bank, invested $invested, wager $wager, total $total"
 echo "1 passed, 0 failed"
