@@ -90,11 +90,14 @@ void Tavin::cancelbet_Click()
     sounds_.play(Sound::welcome);
     showCredit();
     showWin(riskAmount);
-    for (int k = 1; k <= 5; ++k) {
-        payline[k]->setEnabled(true);
-        play[k]->setEnabled(true);
+    // A gamble ended inside a spin's yields leaves the unlocking to that spin's end.
+    if (!spinRunning()) {
+        for (int k = 1; k <= 5; ++k) {
+            payline[k]->setEnabled(true);
+            play[k]->setEnabled(true);
+        }
+        COINSIN->setEnabled(true);
     }
-    COINSIN->setEnabled(true);
 }
 
 void Tavin::betred_Click() { runPick({Pick::Kind::red}); }
@@ -178,11 +181,13 @@ void Tavin::losePick()
     LABWIN->setText(QStringLiteral("No Win"));
     LABWIN->adjustSize();
     lblwin->setText(QStringLiteral(" "));
-    for (int k = 1; k <= 5; ++k) {
-        payline[k]->setEnabled(true);
-        play[k]->setEnabled(true);
+    if (!spinRunning()) {
+        for (int k = 1; k <= 5; ++k) {
+            payline[k]->setEnabled(true);
+            play[k]->setEnabled(true);
+        }
+        COINSIN->setEnabled(true);
     }
-    COINSIN->setEnabled(true);
     repaint();
     setKeyPreview(true);
 }
