@@ -158,6 +158,8 @@ void Tavin::buildControls()
     auto* client = new PictureLabel(this);
     client->setObjectName(QStringLiteral("client"));
     client->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The backdrop covers the whole client area: a change on it repaints nothing of the window below.
+    client->setAttribute(Qt::WA_OpaquePaintEvent);
     setCentralWidget(client);
 
     // Created bottom to top: what comes later lies over what came before.
@@ -210,6 +212,9 @@ void Tavin::buildControls()
             const int cell = 3 * (r - 1) + row;
             flasher[cell] = new PictureLabel(window);
             flasher[cell]->setObjectName(indexed("flasher", cell));
+            // Every overlay picture fills its cell without a see-through pixel, so a new
+            // frame repaints the overlay alone, not the reel window and strip below it.
+            flasher[cell]->setAttribute(Qt::WA_OpaquePaintEvent);
             flasher[cell]->hide();
         }
     }

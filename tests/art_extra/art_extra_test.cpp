@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include <functional>
+#include <string_view>
 
 namespace tavin::art {
 namespace {
@@ -70,6 +71,26 @@ TEST_P(ImageListSizes, EveryPictureHasItsSize)
         ASSERT_FALSE(p.picture.isNull());
         EXPECT_EQ(logicalSize(p.picture), p.size);
         EXPECT_EQ(p.picture.size(), p.size * dpr);
+    }
+}
+
+// An overlay paints only itself, so every frame must hide the reel below it completely.
+TEST_P(ImageListSizes, OverlayFramesHaveNoSeeThroughPixel)
+{
+    const qreal dpr = GetParam();
+    for (const ListCase& list : kLists) {
+        if (std::string_view(list.name) == "cards")
+            continue;
+        SCOPED_TRACE(list.name);
+        const std::vector<QPixmap> images = list.make(dpr);
+        for (size_t i = 0; i < images.size(); ++i) {
+            const QImage image = images[i].toImage().convertToFormat(QImage::Format_ARGB32);
+            int seeThrough = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    seeThrough += qAlpha(image.pixel(x, y)) != 255;
+            EXPECT_EQ(seeThrough, 0) << "image " << i + 1;
+        }
     }
 }
 

@@ -83,6 +83,8 @@ TEST_P(MainArtAtScale, TilesCoverTheirWholeCell)
     EXPECT_TRUE(opaque(pixels(blankTile(dpr))));
     for (int i = 0; i < kSymbolCount; ++i)
         EXPECT_TRUE(opaque(pixels(symbolTile(static_cast<Symbol>(i), dpr)))) << i;
+    // The window paints nothing under the backdrop.
+    EXPECT_TRUE(opaque(pixels(backdrop(dpr))));
 }
 
 TEST_P(MainArtAtScale, StripCellsShowTheirSymbolsTile)
