@@ -120,6 +120,9 @@ Tavin::Tavin(platform::Platform platform, MachineState& machine, SoundBank& soun
     buildControls();
     applyLayout(*this, tavinLayout());
     centralWidget()->setFixedSize(centralWidget()->size());
+    // A cell overlay never changes size, so a new frame asks no layout pass of its reel window.
+    for (int cell = 1; cell <= kCells; ++cell)
+        flasher[cell]->setFixedSize(flasher[cell]->size());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     Timerwincounter = new GameTimer(50, this);
