@@ -74,7 +74,7 @@ spin_until_win() {
   for spin in $(seq 60); do
     click_client 55 425                     # Bet 1
     rm -rf "$shots/4-count" && mkdir -p "$shots/4-count"
-    "$series" "$wid" 80 20 "$shots/4-count" "${win_labels[2]}x${win_labels[3]}+${win_labels[0]}+$((win_labels[1] + menu))" \
+    "$series" "$wid" 200 20 "$shots/4-count" "${win_labels[2]}x${win_labels[3]}+${win_labels[0]}+$((win_labels[1] + menu))" \
       > "$shots/4-count/win-labels" || fail "no pictures of the spin"
     sleep 0.5
     shot spin

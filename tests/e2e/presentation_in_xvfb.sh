@@ -65,7 +65,7 @@ for spin in $(seq 40); do
   click_client 55 425  # Bet 1
   sleep 0.1
   rm -f "$frames"/*.png
-  "$grab" "$wid" 100 30 "$frames" "${areas[@]}" > "$frames/signatures" || fail "no captures"
+  "$grab" "$wid" 160 30 "$frames" "${areas[@]}" > "$frames/signatures" || fail "no captures"
   blinking=$(blinking_cell)
   if [ -n "$blinking" ]; then won=$spin; break; fi
 done
