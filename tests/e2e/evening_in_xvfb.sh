@@ -6,48 +6,12 @@
 # Usage: evening_in_xvfb.sh GAME GRAB CHANGED SERIES OUTDIR   (run inside xvfb-run)
 set -euo pipefail
 game=$1 grab=$2 changed=$3 series=$4 out=$5
-export HOME=$out/evening-home XDG_CONFIG_HOME=$out/evening-home/.config
-export QT_QPA_PLATFORM=xcb
-unset XDG_RUNTIME_DIR
-store=$XDG_CONFIG_HOME/nivat/nivat.ini
+source "$(dirname "$0")/game_driver.sh"
+use_home "$out/evening-home"
 shots=$out/evening
 rm -rf "$HOME" "$shots" && mkdir -p "$XDG_CONFIG_HOME" "$shots"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
 shot() { "$grab" "$shots/$1.png" || fail "no screenshot $1"; }
-
-window_named() {
-  for _ in $(seq 50); do
-    local id
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
-    [ -n "$id" ] && { sleep 0.5; echo "$id"; return; }
-    sleep 0.2
-  done
-  fail "no window named $1"
-}
-
-gone() {
-  for _ in $(seq 50); do
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || { sleep 0.3; return; }
-    sleep 0.2
-  done
-  fail "the window $1 stayed open"
-}
-
-# The client area lies under the menu bar.
-client_origin() {
-  local geometry height
-  geometry=$(xdotool getwindowgeometry "$wid")
-  height=$(sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p' <<<"$geometry")
-  origin_x=$(sed -n 's/.*Position: \([0-9]*\),.*/\1/p' <<<"$geometry")
-  origin_y=$(( $(sed -n 's/.*Position: [0-9]*,\([0-9]*\).*/\1/p' <<<"$geometry") + height - 456 ))
-  menu=$((height - 456))
-}
-click_client() { xdotool mousemove --window "$wid" "$1" $(($2 + menu)) click 1; sleep 0.3; }
-click_in() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.4; }
-key_menu() { xdotool windowfocus --sync "$wid"; xdotool key "$1"; }
-differing() { "$changed" "$1" "$2" $((origin_x + $3)) $((origin_y + $4)) "$5" "$6"; }
-store_value() { sed -n "/^\[player1\]/,/^\[/p" "$store" | sed -n "s/^$1=//p"; }
 
 # Client places in pixels (twips / 15).
 double_up=(540 366 90 80)
@@ -147,13 +111,7 @@ xdotool key Escape
 gone '^About slot_tavin$'
 
 # 8. Exit, and what the store holds.
-key_menu alt+e
-for _ in $(seq 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.2
-done
-kill -0 "$pid" 2>/dev/null && { kill -9 "$pid"; fail "Exit did not end the game"; }
-wait "$pid" || fail "exit status $?"
+exit_by_menu "Exit did not end the game"
 
 [ "$(store_value currentplayer)" = eve ] || fail "name not stored ($(store_value currentplayer))"
 [ "$(store_value reelspeed)" = 4 ] || fail "reel speed not stored ($(store_value reelspeed))"

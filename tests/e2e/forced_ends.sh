@@ -4,9 +4,9 @@
 # Usage: forced_ends.sh GAME OUTDIR   (starts X servers of its own)
 set -euo pipefail
 game=$1 out=$2
-export HOME=$out/home XDG_CONFIG_HOME=$out/home/.config QT_QPA_PLATFORM=xcb
-unset XDG_RUNTIME_DIR WAYLAND_DISPLAY
-store=$XDG_CONFIG_HOME/nivat/nivat.ini
+source "$(dirname "$0")/game_driver.sh"
+use_home "$out/home"
+unset WAYLAND_DISPLAY
 rm -rf "$HOME" && mkdir -p "$XDG_CONFIG_HOME/nivat"
 xpid='' pid=''
 cleanup() {
@@ -14,8 +14,6 @@ cleanup() {
   if [ -n "$xpid" ]; then kill "$xpid" 2>/dev/null || true; fi
 }
 trap cleanup EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 start_x() {
   rm -f "$out/display"
@@ -27,27 +25,6 @@ start_x() {
   done
   fail "no X server"
 }
-
-wait_for_window() {
-  for _ in $(seq 100); do
-    wid=$(xdotool search --onlyvisible --name '^Current Player' 2>/dev/null | head -n1 || true)
-    [ -n "$wid" ] && { sleep 1; return; }
-    kill -0 "$pid" 2>/dev/null || fail "the game ended before its window showed"
-    sleep 0.2
-  done
-  fail "no game window"
-}
-
-# Sets `status` to the status the game ended with.
-wait_for_end() {
-  for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || { status=0; wait "$pid" || status=$?; pid=''; return; }
-    sleep 0.2
-  done
-  fail "the game did not end"
-}
-
-store_value() { sed -n "/^\[player1\]/,/^\[/p" "$store" | sed -n "s/^$1=//p"; }
 
 # No display: one line that says so, and a plain failure status instead of a core dump.
 status=0
@@ -71,12 +48,8 @@ wait_for_end
 [ "$status" = 0 ] || fail "SIGTERM after the ignored signals ended with status $status"
 
 # The X server goes away without a word: the coin added meanwhile is in the store.
-"$game" > "$out/lost-display.log" 2>&1 &
-pid=$!
-wait_for_window
-height=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p')
-xdotool mousemove --window "$wid" 494 $((406 + height - 456)) click 1   # Coins
-sleep 0.5
+start_game "$out/lost-display.log"
+click_client 494 406 0.5   # Coins
 kill -9 "$xpid"
 wait "$xpid" 2>/dev/null || true
 xpid=''

@@ -5,60 +5,10 @@
 # Usage: gamble_in_xvfb.sh GAME GRAB CHANGED OUTDIR   (run inside xvfb-run)
 set -euo pipefail
 game=$1 grab=$2 changed=$3 out=$4
-export HOME=$out/gamble-home XDG_CONFIG_HOME=$out/gamble-home/.config
-export QT_QPA_PLATFORM=xcb
-unset XDG_RUNTIME_DIR
-store=$XDG_CONFIG_HOME/nivat/nivat.ini
+source "$(dirname "$0")/game_driver.sh"
+use_home "$out/gamble-home"
 shots=$out/gamble-shots
 mkdir -p "$shots"
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-start_game() {
-  "$game" > "$out/gamble-game.log" 2>&1 &
-  pid=$!
-  for _ in $(seq 100); do
-    wid=$(xdotool search --onlyvisible --name '^Current Player' 2>/dev/null | head -n1 || true)
-    [ -n "$wid" ] && { sleep 1; client_origin; return; }
-    kill -0 "$pid" 2>/dev/null || fail "the game ended before its window showed"
-    sleep 0.2
-  done
-  fail "no game window"
-}
-
-wait_for_end() {
-  for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || { wait "$pid"; return $?; }
-    sleep 0.2
-  done
-  kill -9 "$pid"; fail "the game did not end"
-}
-
-exit_by_menu() {
-  xdotool windowfocus --sync "$wid"
-  xdotool key alt+e
-  wait_for_end || fail "exit status $?"
-}
-
-# The client area lies under the menu bar; its screen origin.
-client_origin() {
-  local geometry height
-  geometry=$(xdotool getwindowgeometry "$wid")
-  height=$(sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p' <<<"$geometry")
-  origin_x=$(sed -n 's/.*Position: \([0-9]*\),.*/\1/p' <<<"$geometry")
-  origin_y=$(( $(sed -n 's/.*Position: [0-9]*,\([0-9]*\).*/\1/p' <<<"$geometry") + height - 456 ))
-  menu=$((height - 456))
-}
-
-click_client() {
-  xdotool mousemove --window "$wid" "$1" $(($2 + menu)) click 1
-  sleep 0.3
-}
-
-# Pixels that differ between two screenshots inside the client rectangle X Y W H.
-differing() { "$changed" "$1" "$2" $((origin_x + $3)) $((origin_y + $4)) "$5" "$6"; }
-
-store_value() { sed -n "/^\[player1\]/,/^\[/p" "$store" | sed -n "s/^$1=//p"; }
 
 # Client places in pixels (twips / 15).
 double_up=(540 366 90 80)
@@ -67,7 +17,7 @@ take_win=(265 280 104 30)
 play_round() {
   local n=$1
   rm -rf "$HOME" && mkdir -p "$XDG_CONFIG_HOME"
-  start_game
+  start_game "$out/gamble-game.log"
   "$grab" "$shots/start.png"
   click_client 407 386                    # 243 Ways
   local won=0

@@ -4,55 +4,14 @@
 # Usage: play_in_xvfb.sh GAME GRAB OUTDIR   (run inside xvfb-run)
 set -euo pipefail
 game=$1 grab=$2 out=$3
-export HOME=$out/home XDG_CONFIG_HOME=$out/home/.config
-export QT_QPA_PLATFORM=xcb
-unset XDG_RUNTIME_DIR
-store=$XDG_CONFIG_HOME/nivat/nivat.ini
+source "$(dirname "$0")/game_driver.sh"
+use_home "$out/home"
 rm -rf "$HOME" && mkdir -p "$XDG_CONFIG_HOME"
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-start_game() {
-  "$game" > "$out/game.log" 2>&1 &
-  pid=$!
-  for _ in $(seq 100); do
-    wid=$(xdotool search --onlyvisible --name '^Current Player' 2>/dev/null | head -n1 || true)
-    [ -n "$wid" ] && { sleep 1; return; }
-    kill -0 "$pid" 2>/dev/null || fail "the game ended before its window showed"
-    sleep 0.2
-  done
-  fail "no game window"
-}
-
-wait_for_end() {
-  for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || { wait "$pid"; return $?; }
-    sleep 0.2
-  done
-  kill -9 "$pid"; fail "the game did not end"
-}
-
-exit_by_menu() {
-  xdotool windowfocus --sync "$wid"
-  xdotool key alt+e
-  wait_for_end || fail "exit status $?"
-}
-
-# Clicks a point of the client area, which lies under the menu bar.
-click_client() {
-  local height menu
-  height=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p')
-  menu=$((height - 456))
-  xdotool mousemove --window "$wid" "$1" $(($2 + menu)) click 1
-  sleep 0.3
-}
-
-store_value() { sed -n "/^\[player1\]/,/^\[/p" "$store" | sed -n "s/^$1=//p"; }
 
 screen_size() { xrandr | sed -n 's/.*current \([0-9]*\) x \([0-9]*\),.*/\1x\2/p'; }
 
 # First run on an empty store, on a screen that offers no 800 x 600.
-start_game
+start_game "$out/game.log"
 "$grab" "$out/main-window.png" || fail "no screenshot"
 [ "$(screen_size)" = 1024x768 ] || fail "the screen changed without an 800 x 600 mode"
 exit_by_menu
@@ -64,25 +23,26 @@ exit_by_menu
 output=$(xrandr | awk '/ connected/ {print $1; exit}')
 xrandr --newmode 800x600_e2e 40.00 800 840 968 1056 600 601 605 628 +hsync +vsync
 xrandr --addmode "$output" 800x600_e2e
-start_game
+start_game "$out/game.log"
 [ "$(screen_size)" = 800x600 ] || fail "start-up did not switch to 800 x 600 (screen $(screen_size))"
 exit_by_menu
 [ "$(screen_size)" = 1024x768 ] || fail "exit did not restore the desktop's mode (screen $(screen_size))"
 
 # SIGTERM runs the same closing steps.
 sed -i 's/^bank=.*/bank=1230/' "$store"
-start_game
+start_game "$out/game.log"
 [ "$(screen_size)" = 800x600 ] || fail "second start did not switch"
 click_client 494 406   # Coins
 kill -TERM "$pid"
-wait_for_end || fail "SIGTERM exit status $?"
+wait_for_end
+[ "$status" = 0 ] || fail "SIGTERM exit status $status"
 [ "$(screen_size)" = 1024x768 ] || fail "SIGTERM did not restore the desktop's mode"
 [ "$(store_value bank)" = 1240 ] || fail "SIGTERM did not save the record (bank $(store_value bank))"
 [ "$(store_value amountinvested)" = 10 ] || fail "SIGTERM did not save the coin"
 
 # A player's first spin: three coins, 243 ways, Bet 1. The record books the bet and the win.
 rm -f "$store"
-start_game
+start_game "$out/game.log"
 for _ in 1 2 3; do click_client 494 406; done   # Coins
 click_client 407 386                            # 243 Ways
 click_client 55 425                             # Bet 1
@@ -97,7 +57,7 @@ won=$(store_value total)
 
 # One Space press after clicking a picture button is one spin and one bet.
 sed -i 's/^bank=.*/bank=1000/' "$store"
-start_game
+start_game "$out/game.log"
 click_client 55 425                             # Bet 1 at 3 ways: the bet to repeat
 sleep 2
 click_client 494 406                            # Coins takes the focus

@@ -5,33 +5,16 @@
 # Leaves OUTDIR/presentation-*.png, the captures it judged, to look at.
 set -euo pipefail
 game=$1 grab=$2 out=$3
-export HOME=$out/presentation-home XDG_CONFIG_HOME=$out/presentation-home/.config
-export QT_QPA_PLATFORM=xcb
-unset XDG_RUNTIME_DIR
+source "$(dirname "$0")/game_driver.sh"
+use_home "$out/presentation-home"
 rm -rf "$HOME" "$out"/presentation-*.png && mkdir -p "$XDG_CONFIG_HOME/nivat"
 frames=$(mktemp -d)
 trap 'rm -rf "$frames"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true' EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
 # The win counter on, and credit for many spins.
-printf '[player1]\nwinroll=1\nreelspeed=1\nbank=5000\n' > "$XDG_CONFIG_HOME/nivat/nivat.ini"
+printf '[player1]\nwinroll=1\nreelspeed=1\nbank=5000\n' > "$store"
 
-"$game" > "$out/presentation-game.log" 2>&1 &
-pid=$!
-wid=
-for _ in $(seq 100); do
-  wid=$(xdotool search --onlyvisible --name '^Current Player' 2>/dev/null | head -n1 || true)
-  [ -n "$wid" ] && break
-  kill -0 "$pid" 2>/dev/null || fail "the game ended before its window showed"
-  sleep 0.2
-done
-[ -n "$wid" ] || fail "no game window"
-sleep 1
-height=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p')
-menu=$((height - 456))   # the client area lies under the menu bar
-
-click_client() { xdotool mousemove --window "$wid" "$1" $(($2 + menu)) click 1; }
+start_game "$out/presentation-game.log"
 
 # Areas of the window: the WIN pair (field 2 of a signature line), then the middle
 # of each reel cell 1..15 (fields 3..17).
@@ -59,11 +42,10 @@ blinking_cell() {
 }
 
 # Spins until a win blinks a cell (a win by clefs alone blinks nothing).
-click_client 407 386   # 243 Ways
+click_client 407 386 0     # 243 Ways
 won= blinking=
 for spin in $(seq 40); do
-  click_client 55 425  # Bet 1
-  sleep 0.1
+  click_client 55 425 0.1   # Bet 1
   rm -f "$frames"/*.png
   "$grab" "$wid" 160 30 "$frames" "${areas[@]}" > "$frames/signatures" || fail "no captures"
   blinking=$(blinking_cell)
