@@ -9,8 +9,6 @@
 namespace tavin::test {
 namespace {
 
-double u(int stop) { return (stop - 0.5) / 22.0; }
-
 // At 243 ways: the portrait on all five reels (the wild stands for it on reel 2),
 // a two-reel ten through the same wild, clefs in cells 9 and 15.
 const int kPortraitStops[] = {8, 1, 6, 16, 7};
@@ -36,7 +34,7 @@ protected:
     void queue(const int (&stops)[5])
     {
         for (int s : stops)
-            fake.random.values.push_back(u(s));
+            fake.random.values.push_back(stopUniform(s));
     }
     void spin(int ways, const int (&stops)[5])
     {

@@ -11,9 +11,6 @@
 namespace tavin::test {
 namespace {
 
-// The uniform value that draws a stop.
-double u(int stop) { return (stop - 0.5) / 22.0; }
-
 // King on reels 1-3 and ten on all five: 40 units at 243 ways, 25 at 27 ways.
 const int kWinningStops[] = {3, 3, 11, 1, 1};
 // One clef, nothing that runs from reel 1.
@@ -30,7 +27,7 @@ protected:
     void queue(const int (&stops)[5])
     {
         for (int s : stops)
-            fake.random.values.push_back(u(s));
+            fake.random.values.push_back(stopUniform(s));
     }
     int count(int sound) const
     {

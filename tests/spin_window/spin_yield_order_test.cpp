@@ -11,8 +11,6 @@
 namespace tavin::test {
 namespace {
 
-double u(int stop) { return (stop - 0.5) / 22.0; }
-
 // King on reels 1-3 and ten on all five: 40 units at 243 ways, 25 at 27 ways.
 const std::vector<int> kWinning{3, 3, 11, 1, 1};
 // One clef, nothing that runs from reel 1.
@@ -126,7 +124,7 @@ TEST_P(SpinYields, EachYieldFindsTheStateOfTheStepsBeforeIt)
     machine.record.wager = kind.wager;
     for (const auto& draw : kind.draws)
         for (int stop : draw)
-            fake.random.values.push_back(u(stop));
+            fake.random.values.push_back(stopUniform(stop));
     // Left over from an earlier spin: the spin must clear all of them.
     for (int r = 1; r <= 5; ++r)
         window->spinRecord.scatterCell[r] = 3 * r;
@@ -184,7 +182,7 @@ TEST_F(AnimationSpeed, SleepsTheRowOfItsSpeed)
         machine.record.reelspeed = row.speed;
         fake.sleeper.sleeps.clear();
         for (int stop : kLosing)
-            fake.random.values.push_back(u(stop));
+            fake.random.values.push_back(stopUniform(stop));
         window->play[1]->click();
 
         std::vector<int> expected;

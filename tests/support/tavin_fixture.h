@@ -8,6 +8,9 @@
 
 namespace tavin::test {
 
+// The uniform value that draws reel stop `stop` (1..22).
+inline double stopUniform(int stop) { return (stop - 0.5) / 22.0; }
+
 // A main window on fakes, not yet loaded.
 class TavinFixture : public ::testing::Test {
 protected:
