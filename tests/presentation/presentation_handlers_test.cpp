@@ -12,9 +12,6 @@ namespace {
 // At 243 ways: the portrait on all five reels (the wild stands for it on reel 2),
 // a two-reel ten through the same wild, clefs in cells 9 and 15.
 const int kPortraitStops[] = {8, 1, 6, 16, 7};
-// King on reels 1-3 and ten on all five: 40 cents at 243 ways, bet 1.
-const int kWinningStops[] = {3, 3, 11, 1, 1};
-const int kLosingStops[] = {1, 10, 2, 1, 1};
 // Clefs in cells 1 and 7: a scatter-only win at 27 ways.
 const int kTwoClefStops[] = {1, 10, 1, 1, 1};
 
@@ -31,11 +28,6 @@ protected:
     }
     void TearDown() override { setYieldObserver({}); }
 
-    void queue(const int (&stops)[5])
-    {
-        for (int s : stops)
-            fake.random.values.push_back(stopUniform(s));
-    }
     void spin(int ways, const int (&stops)[5])
     {
         window->payline[ways]->click();

@@ -11,10 +11,6 @@
 namespace tavin::test {
 namespace {
 
-// King on reels 1-3 and ten on all five: 40 units at 243 ways, 25 at 27 ways.
-const int kWinningStops[] = {3, 3, 11, 1, 1};
-// One clef, nothing that runs from reel 1.
-const int kLosingStops[] = {1, 10, 2, 1, 1};
 
 class Spin : public TavinFixture {
 protected:
@@ -23,11 +19,6 @@ protected:
         ASSERT_TRUE(load());
         fake.sound.played.clear();
         machine.record.bank = 1000;
-    }
-    void queue(const int (&stops)[5])
-    {
-        for (int s : stops)
-            fake.random.values.push_back(stopUniform(s));
     }
     int count(int sound) const
     {

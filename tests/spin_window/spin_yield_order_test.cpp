@@ -11,10 +11,8 @@
 namespace tavin::test {
 namespace {
 
-// King on reels 1-3 and ten on all five: 40 units at 243 ways, 25 at 27 ways.
-const std::vector<int> kWinning{3, 3, 11, 1, 1};
-// One clef, nothing that runs from reel 1.
-const std::vector<int> kLosing{1, 10, 2, 1, 1};
+const std::vector<int> kWinning(std::begin(kWinningStops), std::end(kWinningStops));
+const std::vector<int> kLosing(std::begin(kLosingStops), std::end(kLosingStops));
 
 // What a handler running inside a yield of the spin would find.
 struct AtYield {
@@ -181,8 +179,7 @@ TEST_F(AnimationSpeed, SleepsTheRowOfItsSpeed)
     for (const auto& row : rows) {
         machine.record.reelspeed = row.speed;
         fake.sleeper.sleeps.clear();
-        for (int stop : kLosing)
-            fake.random.values.push_back(stopUniform(stop));
+        queue(kLosingStops);
         window->play[1]->click();
 
         std::vector<int> expected;
