@@ -173,21 +173,34 @@ QPixmap symbolTile(Symbol symbol, qreal dpr)
     return tile;
 }
 
-QPixmap reelStrip(int reel, qreal dpr)
+SymbolTiles symbolTiles(qreal dpr)
+{
+    SymbolTiles tiles;
+    for (int s = 0; s < kSymbolCount; ++s)
+        tiles[static_cast<size_t>(s)] = symbolTile(Symbol(s), dpr);
+    return tiles;
+}
+
+std::vector<QPixmap> reelCells(int reel, const SymbolTiles& tiles)
 {
     if (reel < 1 || reel > kReels)
+        return {};
+    std::vector<QPixmap> cells;
+    for (int cell = 1; cell <= kPictureCells; ++cell)
+        cells.push_back(tiles[static_cast<size_t>(pictureSymbol(reel, cell))]);
+    return cells;
+}
+
+QPixmap reelStrip(int reel, qreal dpr)
+{
+    const std::vector<QPixmap> cells = reelCells(reel, symbolTiles(dpr));
+    if (cells.empty())
         return {};
     QPixmap strip = canvas({kCellSize.width(), kCellSize.height() * kPictureCells}, dpr);
     QPainter painter(&strip);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    std::array<QPixmap, kSymbolCount> tiles;
-    for (int cell = 1; cell <= kPictureCells; ++cell) {
-        const Symbol symbol = pictureSymbol(reel, cell);
-        QPixmap& tile = tiles[static_cast<size_t>(symbol)];
-        if (tile.isNull())
-            tile = symbolTile(symbol, dpr);
-        painter.drawPixmap(0, (cell - 1) * kCellSize.height(), tile);
-    }
+    for (size_t k = 0; k < cells.size(); ++k)
+        painter.drawPixmap(0, static_cast<int>(k) * kCellSize.height(), cells[k]);
     return strip;
 }
 

@@ -26,8 +26,8 @@ StartArt startArt(qreal dpr)
         art.doubleUpOff = doubleUpFace(false, dpr);
     });
     jobs.push_back([&art, dpr] { art.backdrop = backdrop(dpr); });
-    for (int r = 1; r <= 5; ++r)
-        jobs.push_back([&art, r, dpr] { art.strips[r] = reelStrip(r, dpr); });
+    for (int s = 0; s < kSymbolCount; ++s)
+        jobs.push_back([&art, s, dpr] { art.tiles[static_cast<size_t>(s)] = symbolTile(Symbol(s), dpr); });
     jobs.push_back([&art, dpr] { art.gambleBackdrop = gambleBackdrop(dpr); });
     jobs.push_back([&art, dpr] { art.cards = cards(dpr); });
     jobs.push_back([&art, dpr] {

@@ -1,4 +1,6 @@
 #pragma once
+#include "assets/main_art.h"
+
 #include <QPixmap>
 
 #include <array>
@@ -14,7 +16,7 @@ struct StartArt {
     QPixmap coins;
     QPixmap doubleUp;
     QPixmap doubleUpOff;
-    std::array<QPixmap, 6> strips;   // 1..5
+    SymbolTiles tiles;
     QPixmap gambleBackdrop;
     std::vector<QPixmap> cards;
     QPixmap red;

@@ -200,9 +200,8 @@ void Tavin::buildControls()
         window->setPalette(white);
         Picture[r] = window;
 
-        reel[r] = new PictureLabel(window);
+        reel[r] = new ReelStrip(window);
         reel[r]->setObjectName(QStringLiteral("reel%1").arg(r));
-        reel[r]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         for (int row : {1, 3}) {
             const int cell = 3 * (r - 1) + row;
             if (r == 1)
@@ -286,7 +285,7 @@ void Tavin::buildControls()
     doublebutton->setFace(pictures.doubleUp);
     doublebutton->setDisabledFace(pictures.doubleUpOff);
     for (int r = 1; r <= 5; ++r)
-        reel[r]->setPixmap(pictures.strips[r]);
+        reel[r]->setCells(art::reelCells(r, pictures.tiles));
     pandouble->setPixmap(pictures.gambleBackdrop);
     imagelistcards = ImageList(pictures.cards);
     piccardholder->setPixmap(imagelistcards.image(5));

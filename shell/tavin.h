@@ -2,6 +2,7 @@
 #include "platform/platform.h"
 #include "shell/game_timer.h"
 #include "shell/image_list.h"
+#include "shell/reel_strip.h"
 #include "machine/player_record.h"
 #include "presentation/ball_animation.h"
 #include "presentation/blink.h"
@@ -75,7 +76,7 @@ public:
 
     // Reel windows, strips, overlays by cell, covers by cell.
     std::array<QWidget*, 6> Picture{};
-    std::array<QLabel*, 6> reel{};
+    std::array<ReelStrip*, 6> reel{};
     std::array<QLabel*, 16> flasher{};
     std::array<CoverShape*, 16> Shape{};
 

@@ -1,3 +1,4 @@
+#include "assets/main_art.h"
 #include "shell/cover_shape.h"
 #include "shell/image_list.h"
 #include "shell/picture_button.h"
@@ -103,6 +104,19 @@ TEST_F(WindowInventory, StackingPutsTheWarningOverThePanelOverTheReels)
     const QList<QObject*> inReel = window->Picture[2]->children();
     EXPECT_LT(inReel.indexOf(window->reel[2]), inReel.indexOf(static_cast<QObject*>(window->Shape[4])));
     EXPECT_LT(inReel.indexOf(static_cast<QObject*>(window->Shape[6])), inReel.indexOf(window->flasher[4]));
+}
+
+// A reel window shows its strip's cells wherever the strip stands, cut across cells too.
+TEST_F(WindowInventory, ReelWindowsShowTheirStripAtAnyPlace)
+{
+    for (int r = 1; r <= 5; ++r) {
+        const QImage strip = art::reelStrip(r, 1.0).toImage();
+        for (int top : {0, -100, -850, -1937, -2600}) {
+            window->reel[r]->move(0, top);
+            const QImage shown = window->Picture[r]->grab().toImage();
+            EXPECT_EQ(shown.convertToFormat(strip.format()), strip.copy(0, -top, 100, 300)) << r << " at " << top;
+        }
+    }
 }
 
 TEST_F(WindowInventory, ButtonsMenusTimersAndImageLists)
