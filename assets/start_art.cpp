@@ -15,7 +15,6 @@ StartArt startArt(qreal dpr)
     // The vector art first, the backdrop leading: it takes longest, and the composed pictures
     // below wait for the sources that another thread is already drawing.
     warm(mainArtSources(dpr), jobs);
-    warm(gambleArtSources(dpr), jobs);
     for (int i = 1; i <= 5; ++i) {
         jobs.push_back([&art, i, dpr] { art.ways[i] = waysFace(i, dpr); });
         jobs.push_back([&art, i, dpr] { art.bets[i] = betFace(i, dpr); });
@@ -28,7 +27,16 @@ StartArt startArt(qreal dpr)
     jobs.push_back([&art, dpr] { art.backdrop = backdrop(dpr); });
     for (int s = 0; s < kSymbolCount; ++s)
         jobs.push_back([&art, s, dpr] { art.tiles[static_cast<size_t>(s)] = symbolTile(Symbol(s), dpr); });
-    jobs.push_back([&art, dpr] { art.gambleBackdrop = gambleBackdrop(dpr); });
+    drawSideBySide(jobs);
+    return art;
+}
+
+GambleArt gambleArt(qreal dpr)
+{
+    GambleArt art;
+    std::vector<std::function<void()>> jobs;
+    warm(gambleArtSources(dpr), jobs);
+    jobs.push_back([&art, dpr] { art.backdrop = gambleBackdrop(dpr); });
     jobs.push_back([&art, dpr] { art.cards = cards(dpr); });
     jobs.push_back([&art, dpr] {
         art.red = redFace(dpr);

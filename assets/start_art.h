@@ -8,7 +8,7 @@
 
 namespace tavin::art {
 
-// Every picture the main window holds from the start, the gamble panel's included.
+// Every picture the main window shows from the start.
 struct StartArt {
     QPixmap backdrop;
     std::array<QPixmap, 6> ways;     // 1..5
@@ -17,7 +17,11 @@ struct StartArt {
     QPixmap doubleUp;
     QPixmap doubleUpOff;
     SymbolTiles tiles;
-    QPixmap gambleBackdrop;
+};
+
+// The gamble panel's pictures.
+struct GambleArt {
+    QPixmap backdrop;
     std::vector<QPixmap> cards;
     QPixmap red;
     QPixmap black;
@@ -30,5 +34,6 @@ struct StartArt {
 // pictures rather than for all of them in turn. Safe on any thread; the program icon's
 // pictures are among those drawn, for programIcon to find ready.
 StartArt startArt(qreal dpr);
+GambleArt gambleArt(qreal dpr);
 
 }

@@ -46,6 +46,7 @@ void Tavin::doublebutton_Click()
     HandlerChain chain(*this);
     ++gamblesEntered_;
     sounds_.play(Sound::click);
+    putGambleArt();
     piccardholder->setPixmap(imagelistcards.image(kJokerImage));
     for (int k = 1; k <= 4; ++k)
         suitbet[k]->setFace(imagelistcards.image(tileImage(static_cast<Suit>(k))));

@@ -286,14 +286,30 @@ void Tavin::buildControls()
     doublebutton->setDisabledFace(pictures.doubleUpOff);
     for (int r = 1; r <= 5; ++r)
         reel[r]->setCells(art::reelCells(r, pictures.tiles));
-    pandouble->setPixmap(pictures.gambleBackdrop);
-    imagelistcards = ImageList(pictures.cards);
-    piccardholder->setPixmap(imagelistcards.image(5));
-    betred->setFace(pictures.red);
-    cancelbet->setFace(pictures.takeWin);
-    betblack->setFace(pictures.black);
-    gamblewin->setPixmap(pictures.winBanner);
-    gamblelose->setPixmap(pictures.loseBanner);
+    imagelistcards = ImageList(ImageList::Builder([this] {
+        putGambleArt();
+        return gambleArt_->cards;
+    }));
+}
+
+void Tavin::startGambleArt()
+{
+    if (!gambleDrawing_.valid() && !gambleArt_)
+        gambleDrawing_ = std::async(std::launch::async, art::gambleArt, qApp->devicePixelRatio());
+}
+
+void Tavin::putGambleArt()
+{
+    if (gambleArt_)
+        return;
+    startGambleArt();
+    gambleArt_ = gambleDrawing_.get();
+    pandouble->setPixmap(gambleArt_->backdrop);
+    betred->setFace(gambleArt_->red);
+    cancelbet->setFace(gambleArt_->takeWin);
+    betblack->setFace(gambleArt_->black);
+    gamblewin->setPixmap(gambleArt_->winBanner);
+    gamblelose->setPixmap(gambleArt_->loseBanner);
 }
 
 bool Tavin::IsScreenFontSmall()
@@ -313,6 +329,7 @@ bool Tavin::Form_Load()
     platform_.display.set(800, 600);
     move(0, 0);
     show();
+    startGambleArt();
     sounds_.load();
     machine_.playerslot = std::to_string(1);   // not = "1": GCC 12 warns falsely (-Wrestrict) on that
     LoadPlayerRecord(platform_.store, 1, machine_.record);

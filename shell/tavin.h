@@ -1,4 +1,5 @@
 #pragma once
+#include "assets/start_art.h"
 #include "platform/platform.h"
 #include "shell/game_timer.h"
 #include "shell/image_list.h"
@@ -16,6 +17,8 @@
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
+#include <future>
+#include <optional>
 
 class QLabel;
 
@@ -183,6 +186,12 @@ protected:
 
 private:
     void buildControls();
+    // The gamble panel's pictures are first needed after a won spin: they are drawn from the
+    // showing on, and put in place when the panel or its cards are first asked for.
+    void startGambleArt();
+    void putGambleArt();
+    std::future<art::GambleArt> gambleDrawing_;
+    std::optional<art::GambleArt> gambleArt_;
     void Form_QueryUnload();
     void runClosingSteps();
     bool IsScreenFontSmall();

@@ -1,3 +1,4 @@
+#include "assets/gamble_art.h"
 #include "shell/event_yield.h"
 #include "shell/picture_button.h"
 #include "shell/window_layout.h"
@@ -115,6 +116,22 @@ TEST_F(Gamble, DoubleUpStakesTheWinAndLocksTheMachine)
                          window->Timerflash})
         EXPECT_FALSE(t->isEnabled());
     EXPECT_EQ(soundsPlayed(), (std::vector<int>{115}));
+}
+
+// The panel's pictures are drawn after the window shows; they are all there when it first opens.
+TEST_F(Gamble, ThePanelOpensWithAllItsPictures)
+{
+    const auto same = [](const QPixmap& a, const QPixmap& b) { return !a.isNull() && a.toImage() == b.toImage(); };
+    enter(1);
+    EXPECT_TRUE(same(window->pandouble->pixmap(), art::gambleBackdrop(1.0)));
+    EXPECT_TRUE(same(window->betred->face(), art::redFace(1.0)));
+    EXPECT_TRUE(same(window->betblack->face(), art::blackFace(1.0)));
+    EXPECT_TRUE(same(window->cancelbet->face(), art::takeWinFace(1.0)));
+    EXPECT_TRUE(same(window->gamblewin->pixmap(), art::winBanner(1.0)));
+    EXPECT_TRUE(same(window->gamblelose->pixmap(), art::loseBanner(1.0)));
+    EXPECT_TRUE(showsCard(5));
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_TRUE(same(window->suitbet[k]->face(), window->imagelistcards.image(5 + k))) << k;
 }
 
 TEST_F(Gamble, TakeWinRightAwayGivesTheWinBack)
