@@ -124,8 +124,7 @@ QPixmap dimmed(const QPixmap& pixmap)
 
 std::vector<SvgPicture> mainArtSources(qreal dpr)
 {
-    std::vector<SvgPicture> pictures{{QStringLiteral("backdrop"), kBackdropSize, dpr},
-                                     {symbolSource(Symbol::clef), kCornerClefSize, dpr},
+    std::vector<SvgPicture> pictures{{symbolSource(Symbol::clef), kCornerClefSize, dpr},
                                      {QStringLiteral("reel-ground"), kCellSize, dpr},
                                      {QStringLiteral("face-ways"), kPlateSize, dpr},
                                      {QStringLiteral("face-bet"), kPlateSize, dpr},
@@ -140,11 +139,15 @@ std::vector<SvgPicture> mainArtSources(qreal dpr)
 
 QPixmap backdrop(qreal dpr)
 {
-    QPixmap pixmap = canvas(kBackdropSize, dpr);
-    QPainter painter(&pixmap);
-    painter.drawPixmap(0, 0, renderSvg(QStringLiteral("backdrop"), kBackdropSize, dpr));
-    painter.drawPixmap(590, -2, renderSvg(symbolSource(Symbol::clef), kCornerClefSize, dpr));
-    return pixmap;
+    // The largest picture of all, so drawn straight into the one the window keeps.
+    QImage image = renderSvgImage(QStringLiteral("backdrop"), kBackdropSize, dpr);
+    if (image.isNull())
+        return {};
+    {
+        QPainter painter(&image);
+        painter.drawPixmap(590, -2, renderSvg(symbolSource(Symbol::clef), kCornerClefSize, dpr));
+    }
+    return QPixmap::fromImage(std::move(image));
 }
 
 QIcon programIcon()

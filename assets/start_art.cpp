@@ -12,8 +12,9 @@ StartArt startArt(qreal dpr)
 {
     StartArt art;
     std::vector<std::function<void()>> jobs;
-    // The vector art first, the backdrop leading: it takes longest, and the composed pictures
-    // below wait for the sources that another thread is already drawing.
+    // The backdrop first: it takes longest. Then the vector art, for the composed pictures
+    // below to wait on sources that another thread is already drawing.
+    jobs.push_back([&art, dpr] { art.backdrop = backdrop(dpr); });
     warm(mainArtSources(dpr), jobs);
     for (int i = 1; i <= 5; ++i) {
         jobs.push_back([&art, i, dpr] { art.ways[i] = waysFace(i, dpr); });
@@ -24,7 +25,6 @@ StartArt startArt(qreal dpr)
         art.doubleUp = doubleUpFace(true, dpr);
         art.doubleUpOff = doubleUpFace(false, dpr);
     });
-    jobs.push_back([&art, dpr] { art.backdrop = backdrop(dpr); });
     for (int s = 0; s < kSymbolCount; ++s)
         jobs.push_back([&art, s, dpr] { art.tiles[static_cast<size_t>(s)] = symbolTile(Symbol(s), dpr); });
     drawSideBySide(jobs);

@@ -16,7 +16,9 @@ QString storeKey(const QString& name, QSize size, qreal dpr)
     return QStringLiteral("%1:%2x%3@%4").arg(name).arg(size.width()).arg(size.height()).arg(dpr);
 }
 
-QImage rendered(const QString& name, QSize size, qreal dpr)
+}
+
+QImage renderSvgImage(const QString& name, QSize size, qreal dpr)
 {
     QSvgRenderer renderer(QStringLiteral(":/art/%1.svg").arg(name));
     if (!renderer.isValid())
@@ -29,15 +31,13 @@ QImage rendered(const QString& name, QSize size, qreal dpr)
     return image;
 }
 
-}
-
 QPixmap renderSvg(const QString& name, QSize size, qreal dpr)
 {
     // The reel strips, frames and pay table draw the same tiles over and over; a painter
     // opened on a shared picture detaches it, so the kept one never changes.
     static OnceStore<QString, QPixmap> kept;
     return kept.get(storeKey(name, size, dpr), [&] {
-        QImage image = rendered(name, size, dpr);
+        QImage image = renderSvgImage(name, size, dpr);
         return image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QFont>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -15,6 +16,10 @@ namespace tavin::art {
 // sharp at the device pixel ratio. A null pixmap when the source is missing.
 // Each source is rendered once per size: later calls, from any thread, share that picture.
 QPixmap renderSvg(const QString& name, QSize size, qreal dpr);
+
+// The same, drawn afresh and not kept: for a picture drawn on once and shown, whose source
+// nothing else uses. A null image when the source is missing.
+QImage renderSvgImage(const QString& name, QSize size, qreal dpr);
 
 // One picture for renderSvg to find ready.
 struct SvgPicture {
