@@ -1,5 +1,4 @@
 #pragma once
-#include "platform/audio_sink_sound_output.h"
 #include "platform/desktop_link_opener.h"
 #include "platform/exit_process_control.h"
 #include "platform/ini_settings_store.h"
@@ -7,6 +6,7 @@
 #include "platform/override_cursor_pointer.h"
 #include "platform/platform.h"
 #include "platform/qt_screen_info.h"
+#include "platform/sound_module.h"
 #include "platform/system_random_source.h"
 #include "platform/thread_sleeper.h"
 #include "platform/xrandr_display_mode.h"
@@ -16,11 +16,12 @@ namespace tavin::platform {
 // The real pieces, for the program. Create it after the QApplication.
 class DesktopPlatform {
 public:
+    explicit DesktopPlatform(SoundModule& sounds) : sound_(sounds) {}
     Platform platform();
 
 private:
     IniSettingsStore store_;
-    AudioSinkSoundOutput sound_;
+    ModuleSoundOutput sound_;
     XrandrDisplayMode display_;
     QtScreenInfo screen_;
     MessageBoxDialogs dialogs_;

@@ -1,6 +1,7 @@
 #include "machine/player_record.h"
 #include "platform/desktop_platform.h"
 #include "platform/exit_hook.h"
+#include "platform/sound_module.h"
 #include "platform/termination_signals.h"
 #include "platform/x11_display.h"
 #include "shell/sound_bank.h"
@@ -12,6 +13,7 @@
 
 int main(int argc, char** argv)
 {
+    tavin::platform::SoundModule soundModule;
     if (tavin::platform::x11DisplayMissing()) {
         std::cerr << "slot-tavin: needs an X11 display, and none could be opened\n";
         return 1;
@@ -19,7 +21,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("slot-tavin"));
 
-    tavin::platform::DesktopPlatform desktop;
+    tavin::platform::DesktopPlatform desktop(soundModule);
     const tavin::platform::Platform platform = desktop.platform();
     tavin::MachineState machine;
     tavin::SoundBank sounds(platform.sound);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # install_to_prefix.sh <build dir>
-# Installs into a fresh prefix and checks what a desktop needs: the program, a valid menu
-# entry and the icon it names, at every size of the theme.
+# Installs into a fresh prefix and checks what a desktop needs: the program with its sound
+# module, a valid menu entry and the icon it names, at every size of the theme.
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
@@ -11,6 +11,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 [ -x "$prefix/bin/slot-tavin" ] || fail "bin/slot-tavin is missing or not executable"
+program=$(readlink -f "$prefix/bin/slot-tavin")
+[ -f "$(dirname "$program")/libtavin-sound.so" ] || fail "the sound module is not beside $program"
 entry=$prefix/share/applications/slot-tavin.desktop
 [ -f "$entry" ] || fail "share/applications/slot-tavin.desktop is missing"
 desktop-file-validate "$entry" || fail "the desktop entry does not validate"
@@ -26,4 +28,4 @@ for size in 16 32 48 64 128; do
     awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }')
   [ "$width" = "$size" ] && [ "$height" = "$size" ] || fail "$png is ${width}x$height, not ${size}x$size"
 done
-echo "installed into $prefix: program, desktop entry and icons"
+echo "installed into $prefix: program, sound module, desktop entry and icons"
