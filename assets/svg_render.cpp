@@ -7,6 +7,9 @@
 #include <QThreadPool>
 #include <QSvgRenderer>
 
+#include <algorithm>
+#include <atomic>
+
 namespace tavin::art {
 
 namespace {
@@ -44,13 +47,20 @@ QPixmap renderSvg(const QString& name, QSize size, qreal dpr)
 
 void drawSideBySide(const std::vector<std::function<void()>>& jobs)
 {
+    // A few threads take the jobs in order. More only queue on the font database's lock, which
+    // every thread that letters takes, and on the process's page tables: four start the window
+    // sooner than eight.
+    constexpr int kMostThreads = 4;
+    const int threads = std::clamp(QThreadPool::globalInstance()->maxThreadCount(), 1, kMostThreads);
+    std::atomic<size_t> next = 0;
     QSemaphore done;
-    for (const auto& job : jobs)
-        QThreadPool::globalInstance()->start([&job, &done] {
-            job();
+    for (int t = 0; t < threads; ++t)
+        QThreadPool::globalInstance()->start([&jobs, &next, &done] {
+            for (size_t k = next++; k < jobs.size(); k = next++)
+                jobs[k]();
             done.release();
         });
-    done.acquire(static_cast<int>(jobs.size()));
+    done.acquire(threads);
 }
 
 void warm(const std::vector<SvgPicture>& pictures, std::vector<std::function<void()>>& jobs)

@@ -28,8 +28,9 @@ struct SvgPicture {
     qreal dpr;
 };
 
-// Runs the jobs side by side on the thread pool and returns when all are done. Each picture is
-// drawn whole on one thread, which also spares the painter from farming out its small fills.
+// Runs the jobs side by side on the thread pool, in order, and returns when all are done. Each
+// picture is drawn whole on one thread, which also spares the painter from farming out its small
+// fills. A job may wait for a picture that an earlier job is drawing.
 void drawSideBySide(const std::vector<std::function<void()>>& jobs);
 
 // Adds to jobs one that renders each picture for renderSvg to find ready.
