@@ -117,6 +117,8 @@ Tavin::Tavin(platform::Platform platform, MachineState& machine, SoundBank& soun
     pal.setColor(QPalette::WindowText, Qt::white);
     setPalette(pal);
 
+    // The pictures are drawn on the thread pool while the window is built.
+    std::future<art::StartArt> drawing = std::async(std::launch::async, art::startArt, qApp->devicePixelRatio());
     buildControls();
     applyLayout(*this, tavinLayout());
     centralWidget()->setFixedSize(centralWidget()->size());
@@ -148,6 +150,11 @@ Tavin::Tavin(platform::Platform platform, MachineState& machine, SoundBank& soun
     connectPresentation();
 
     qApp->installEventFilter(this);
+    // Made ready to show while the pictures are drawn, so that showing is little more than mapping.
+    create();
+    ensurePolished();
+    layout()->activate();
+    putStartArt(drawing.get());
 }
 
 Tavin::~Tavin() { qApp->removeEventFilter(this); }
@@ -155,9 +162,6 @@ Tavin::~Tavin() { qApp->removeEventFilter(this); }
 void Tavin::buildControls()
 {
     const qreal dpr = qApp->devicePixelRatio();
-    // The pictures are drawn on the thread pool while the controls are built.
-    std::future<art::StartArt> drawing = std::async(std::launch::async, art::startArt, dpr);
-
     auto* client = new PictureLabel(this);
     client->setObjectName(QStringLiteral("client"));
     client->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -273,10 +277,12 @@ void Tavin::buildControls()
     ImageList1 = ImageList(ImageList::Builder([dpr] { return art::clefFrames(dpr); }));
     ImageList2 = ImageList(ImageList::Builder([dpr] { return art::portraitFrames(dpr); }));
     ImageList3 = ImageList(ImageList::Builder([dpr] { return art::ballFrames(dpr); }));
+}
 
-    const art::StartArt pictures = drawing.get();
+void Tavin::putStartArt(const art::StartArt& pictures)
+{
     setWindowIcon(art::programIcon());
-    client->setPixmap(pictures.backdrop);
+    static_cast<QLabel*>(centralWidget())->setPixmap(pictures.backdrop);
     for (int i = 1; i <= 5; ++i) {
         payline[i]->setFace(pictures.ways[i]);
         play[i]->setFace(pictures.bets[i]);

@@ -186,6 +186,7 @@ protected:
 
 private:
     void buildControls();
+    void putStartArt(const art::StartArt& pictures);
     // The gamble panel's pictures are first needed after a won spin: they are drawn from the
     // showing on, and put in place when the panel or its cards are first asked for.
     void startGambleArt();
