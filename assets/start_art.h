@@ -34,6 +34,7 @@ struct GambleArt {
 // pictures rather than for all of them in turn. Safe on any thread; the program icon's
 // pictures are among those drawn, for programIcon to find ready.
 StartArt startArt(qreal dpr);
+// The same for the gamble panel, whose pictures are first seen after a won spin.
 GambleArt gambleArt(qreal dpr);
 
 }
