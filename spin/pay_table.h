@@ -1,5 +1,8 @@
 #pragma once
+#include "spin/bet.h"
 #include "spin/symbols.h"
+
+#include <algorithm>
 
 namespace tavin {
 
@@ -37,5 +40,18 @@ inline constexpr std::array<Symbol, 9> kPayingOrder{
 
 // The scatter pays this many times the whole bet for 0..5 clefs in played cells.
 inline constexpr std::array<int, 6> kScatterFactor{0, 0, 1, 2, 10, 100};
+
+// A line win has at most this many ways: the ball doubles them on each of reels 2 to 4.
+inline constexpr int kMostWays = 8;
+
+// No spin at this bet pays more, in cents: every paying symbol at its top pay and the most
+// ways at once, and the top scatter pay.
+constexpr std::int64_t largestWin(std::int16_t coinMultiplier, std::int16_t waysLevel)
+{
+    std::int64_t units = 0;
+    for (Symbol s : kPayingOrder)
+        units += std::max({linePay(s, 2), linePay(s, 3), linePay(s, 4), linePay(s, 5)}) * kMostWays;
+    return units * coinMultiplier + std::int64_t{kScatterFactor[kReels]} * betOf(coinMultiplier, waysLevel);
+}
 
 }

@@ -1,6 +1,7 @@
 #include "spin/settlement.h"
 
 #include "spin/bet.h"
+#include "spin/pay_table.h"
 
 #include <cmath>
 #include <limits>
@@ -23,9 +24,11 @@ bool applyBooking(PlayerRecord& record, std::int64_t toTotal, std::int64_t toWag
 
 }
 
-bool betFits(const PlayerRecord& record, std::int32_t bet)
+bool betFits(const PlayerRecord& record, std::int16_t coinMultiplier, std::int16_t waysLevel)
 {
-    return fitsInt32(std::int64_t{record.wager} + bet) && fitsInt32(std::int64_t{record.bank} - bet);
+    const std::int32_t bet = betOf(coinMultiplier, waysLevel);
+    return fitsInt32(std::int64_t{record.wager} + bet) && fitsInt32(std::int64_t{record.bank} - bet)
+        && fitsInt32(record.total + largestWin(coinMultiplier, waysLevel));
 }
 
 bool winFits(const PlayerRecord& record, std::int32_t spinWin, std::int32_t bet)

@@ -8,8 +8,9 @@ namespace tavin {
 // Each booking of money applies to the record whole or, when any value would leave
 // 32 bits, not at all. `games` is a counter: at its maximum it stays there.
 
-// The bet's money, wager += bet and bank -= bet, fits the record: else no spin runs.
-bool betFits(const PlayerRecord& record, std::int32_t bet);
+// The bet's money, wager += bet and bank -= bet, fits the record, and total can take the
+// largest win of this bet: else no spin runs, rather than take a bet whose win could not be paid.
+bool betFits(const PlayerRecord& record, std::int16_t coinMultiplier, std::int16_t waysLevel);
 // The win fits where it goes, total at the booking and bank at the credit after the bet.
 // A win that does not is neither booked nor credited.
 bool winFits(const PlayerRecord& record, std::int32_t spinWin, std::int32_t bet);

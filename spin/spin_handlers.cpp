@@ -60,8 +60,8 @@ void Tavin::play_Click(int index)
         COINSIN->setEnabled(true);
         return;
     }
-    if (!betFits(machine_.record, bet)) {
-        std::cerr << "slot-tavin: a bet of " << bet << " cents does not fit the player record; no spin\n";
+    if (!betFits(machine_.record, coinMultiplier, waysLevel)) {
+        std::cerr << "slot-tavin: a bet of " << bet << " cents, or the largest win it can pay, does not fit the player record; no spin\n";
         COINSIN->setEnabled(true);
         return;
     }

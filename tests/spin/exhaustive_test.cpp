@@ -143,6 +143,8 @@ Slice checkSlice(const LevelCells& level, const Views& views, int stop1)
             fail("scatter pay");
         if (e.spinWin != d.lineTotal * coinMultiplier + kScatterFactor[d.clefs] * bet)
             fail("spin win");
+        if (e.spinWin > largestWin(coinMultiplier, level.waysLevel))
+            fail("above the largest win");
         if (record.wildAt != d.wildAt)
             fail("wildAt");
         if (record.scatterCell != d.scatterCell)

@@ -132,9 +132,9 @@ TEST(Settlement, AFullGameCounterStaysAtItsMaximumAndTheRestIsBooked)
 
 TEST(Settlement, BetAndWinFitOnlyWhereEveryValueTheyChangeFits)
 {
-    EXPECT_TRUE(betFits(recordWith(0, kMax - 25), 25));
-    EXPECT_FALSE(betFits(recordWith(0, kMax - 24), 25));
-    EXPECT_FALSE(betFits(recordWith(0, 0, kMin + 24), 25));
+    EXPECT_TRUE(betFits(recordWith(0, kMax - 25), 1, 25));
+    EXPECT_FALSE(betFits(recordWith(0, kMax - 24), 1, 25));
+    EXPECT_FALSE(betFits(recordWith(0, 0, kMin + 24), 1, 25));
     EXPECT_TRUE(winFits(recordWith(kMax - 40, 0), 40, 25));
     EXPECT_FALSE(winFits(recordWith(kMax - 39, 0), 40, 25));
     EXPECT_TRUE(winFits(recordWith(0, 0, kMax - 15), 40, 25));

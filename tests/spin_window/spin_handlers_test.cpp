@@ -1,5 +1,6 @@
 #include "shell/cover_shape.h"
 #include "shell/picture_button.h"
+#include "spin/pay_table.h"
 #include "tests/support/tavin_fixture.h"
 
 #include <QLabel>
@@ -81,6 +82,7 @@ TEST_F(Spin, LosingSpinTakesTheBetAndSaysNoWin)
 }
 
 // Bet 1 at 243 ways (25 cents) on the winning stops (40 cents), with one value at or near its limit.
+constexpr auto kLargestWin = static_cast<std::int32_t>(largestWin(1, 25));
 struct LimitCase {
     const char* name;
     std::int32_t games, wager, total, bank;
@@ -140,8 +142,9 @@ INSTANTIATE_TEST_SUITE_P(Record, SpinAtTheLimits, ::testing::Values(
     LimitCase{"gamesOneBelowFull", INT32_MAX - 1, 0, 0, 1000, true, true, ""},
     LimitCase{"wagerTakesTheLastBet", 0, INT32_MAX - 25, 0, 1000, true, true, ""},
     LimitCase{"wagerCannotTakeTheBet", 0, INT32_MAX - 24, 0, 1000, false, false, "does not fit"},
-    LimitCase{"totalTakesTheWin", 0, 0, INT32_MAX - 40, 1000, true, true, ""},
-    LimitCase{"totalCannotTakeTheWin", 0, 0, INT32_MAX - 39, 1000, true, false, "not paid"},
+    LimitCase{"totalTakesTheLargestWin", 0, 0, INT32_MAX - kLargestWin, 1000, true, true, ""},
+    // No bet is taken whose win could not be booked.
+    LimitCase{"totalCannotTakeTheLargestWin", 0, 0, INT32_MAX - kLargestWin + 1, 1000, false, false, "does not fit"},
     LimitCase{"bankTakesTheWin", 0, 0, 0, INT32_MAX - 15, true, true, ""},
     LimitCase{"bankCannotTakeTheWin", 0, 0, 0, INT32_MAX - 14, true, false, "not paid"},
     LimitCase{"bankFull", 0, 0, 0, INT32_MAX, true, false, "not paid"}),
