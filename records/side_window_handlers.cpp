@@ -58,14 +58,6 @@ void Tavin::mnuplayer_Click()
     yieldToEventLoop();
 }
 
-void Tavin::setPlayerCaption(const QString& nameInCapitals)
-{
-    // "[*]" in a title is Qt's modified mark; doubled it shows as typed.
-    QString name = nameInCapitals;
-    name.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
-    setWindowTitle(QStringLiteral("Current Player       ") + name);
-}
-
 void Tavin::blankCredit()
 {
     Lblcredit->setText(QString());

@@ -68,12 +68,12 @@ QString dollarsLabel(std::int64_t cents)
 // The X server refuses a caption of megabytes; a long name is cut for the caption only.
 constexpr qsizetype kCaptionNameLength = 256;
 
-QString captionName(const std::string& name)
+QString captionName(QString name)
 {
-    QString text = QString::fromStdString(name.substr(0, 4 * kCaptionNameLength));
-    if (text.size() > kCaptionNameLength)
-        text.truncate(text.at(kCaptionNameLength - 1).isHighSurrogate() ? kCaptionNameLength - 1 : kCaptionNameLength);
-    return text;
+    if (name.size() > kCaptionNameLength)
+        name.truncate(name.at(kCaptionNameLength - 1).isHighSurrogate() ? kCaptionNameLength - 1 : kCaptionNameLength);
+    // "[*]" in a title is Qt's modified mark; doubled it shows as typed.
+    return name.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
 }
 
 QString indexed(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
@@ -339,7 +339,7 @@ bool Tavin::Form_Load()
     sounds_.load();
     machine_.playerslot = std::to_string(1);   // not = "1": GCC 12 warns falsely (-Wrestrict) on that
     LoadPlayerRecord(platform_.store, 1, machine_.record);
-    setWindowTitle(QStringLiteral("Current Player       ") + captionName(machine_.record.currentplayer));
+    setPlayerCaption(QString::fromStdString(machine_.record.currentplayer));
     showCredit();
     platform_.pointer.setArrow();
     if (machine_.record.reelspeed < 1)
@@ -349,6 +349,11 @@ bool Tavin::Form_Load()
     move(0, 0);
     play[1]->setFocus();
     return true;
+}
+
+void Tavin::setPlayerCaption(const QString& name)
+{
+    setWindowTitle(QStringLiteral("Current Player       ") + captionName(name));
 }
 
 void Tavin::showCredit()

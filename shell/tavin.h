@@ -168,8 +168,9 @@ public:
     void mnuabout_Click();
     void mnuptble_Click();
     void mnuplayer_Click();
-    // The caption that names the current player, given the name in capitals.
-    void setPlayerCaption(const QString& nameInCapitals);
+    // The caption that names the current player, the name cut and shown as given: every
+    // caption after start-up's design caption is made here.
+    void setPlayerCaption(const QString& name);
     // Both credit labels empty, as after clearing a record.
     void blankCredit();
     void disableDoubleUp();

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 namespace tavin::test {
 namespace {
@@ -190,6 +191,33 @@ INSTANTIATE_TEST_SUITE_P(Options, NameEntry, ::testing::Values(
     Typed{"Blanks", "   ", {}, "   ", "Current Player     "},
     Typed{"Accents", QStringLiteral("stra\u00dfe \u00e9"), {}, QStringLiteral("stra\u00dfe \u00e9"),
           QStringLiteral("Current Player  STRASSE \u00c9")}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// Start-up and Options each write the caption; both show the name as stored, cut for the X server.
+struct CaptionCase {
+    const char* what;
+    std::string stored;
+    QString atStartUp, inOptions;   // the name part of the caption shown
+    friend void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class PlayerCaption : public SideWindowFixture, public ::testing::WithParamInterface<CaptionCase> {};
+
+TEST_P(PlayerCaption, IsTheSameOnBothPaths)
+{
+    const CaptionCase& c = GetParam();
+    store(1, "currentplayer", c.stored);
+    ASSERT_TRUE(load());
+    EXPECT_EQ(window->windowHandle()->title(), QStringLiteral("Current Player       ") + c.atStartUp);
+    ASSERT_NE(openOptions(), nullptr);
+    EXPECT_EQ(window->windowHandle()->title(), QStringLiteral("Current Player       ") + c.inOptions);
+    EXPECT_EQ(machine.record.currentplayer, c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, PlayerCaption, ::testing::Values(
+    CaptionCase{"modifiedMark", "[*]", QStringLiteral("[*]"), QStringLiteral("[*]")},
+    CaptionCase{"long", "a[*]" + std::string(1 << 20, 'b'), QStringLiteral("a[*]") + QString(252, u'b'),
+                QStringLiteral("A[*]") + QString(252, u'B')}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(OptionsWindow, OtherKeysOnlyRewriteTheDeleteCaption)
