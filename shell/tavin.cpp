@@ -21,6 +21,7 @@
 #include <QPointer>
 
 #include <future>
+#include <utility>
 
 namespace tavin {
 
@@ -412,7 +413,7 @@ void Tavin::runClosingSteps()
     closing_ = true;
     sounds_.play(Sound::click);
     // A record that could not be saved shows in the exit status, for a launcher or a script.
-    const bool saved = SavePlayerRecord(platform_.store, machine_.playerslot, machine_.record);
+    const bool saved = saveWholeRecord();
     platform_.display.restore();
     platform_.process.endNow(saved ? 0 : 1);
 }
@@ -422,10 +423,16 @@ void Tavin::runForcedEndSteps()
     if (closing_)
         return;
     closing_ = true;
-    // Slot 1 is read right after its number is set; before that there is nothing to save.
-    if (!machine_.playerslot.empty())
-        SavePlayerRecord(platform_.store, machine_.playerslot, machine_.record);
+    if (recordRead())
+        saveWholeRecord();
     platform_.display.restore();
+}
+
+bool Tavin::saveWholeRecord()
+{
+    // Ended inside a won spin's yields: the saved record still balances.
+    creditWin(machine_.record, std::exchange(uncreditedWin_, 0));
+    return SavePlayerRecord(platform_.store, machine_.playerslot, machine_.record);
 }
 
 bool Tavin::eventFilter(QObject* watched, QEvent* event)

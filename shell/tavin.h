@@ -196,6 +196,10 @@ private:
     std::optional<art::GambleArt> gambleArt_;
     void Form_QueryUnload();
     void runClosingSteps();
+    // Slot 1 is read right after its number is set; before that there is nothing to save.
+    bool recordRead() const { return !machine_.playerslot.empty(); }
+    // Saves the record with any win the settlement booked and the spin has not yet credited.
+    bool saveWholeRecord();
     bool IsScreenFontSmall();
     friend class HandlerChain;
     void beginHandlerChain() { ++runningChains_; }
@@ -210,6 +214,8 @@ private:
     void drawReelStop(int reel);
     void animateReels();
     void setCovers();
+    // Booked into total by the settlement and not yet credited to the bank.
+    std::int32_t uncreditedWin_ = 0;
 
     platform::Platform platform_;
     MachineState& machine_;

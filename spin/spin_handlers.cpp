@@ -15,6 +15,7 @@
 #include <QLabel>
 
 #include <iostream>
+#include <utility>
 
 namespace tavin {
 
@@ -173,6 +174,7 @@ Verdict Tavin::FinishSpin()
         spinWin = 0;
         return Verdict::voided;
     }
+    uncreditedWin_ = spinWin;
 
     LABLAST->setText(QString::number(bet));
     showCredit();
@@ -193,7 +195,7 @@ Verdict Tavin::FinishSpin()
         LABWIN->setText(QStringLiteral("No Win"));
         LABWIN->adjustSize();
     }
-    creditWin(machine_.record, spinWin);
+    creditWin(machine_.record, std::exchange(uncreditedWin_, 0));
     showLastBet(bet);
     showCredit();
     yieldToEventLoop();

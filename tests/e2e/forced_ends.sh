@@ -47,15 +47,21 @@ kill -TERM "$pid"
 wait_for_end
 [ "$status" = 0 ] || fail "SIGTERM after the ignored signals ended with status $status"
 
-# The X server goes away without a word: the coin added meanwhile is in the store.
+# The X server goes away without a word in the middle of a spin, slowest reels: the coin
+# added before it and the spin's bet and win are in the store, and the record balances.
+printf '[player1]\nbank=5000\namountinvested=5000\nreelspeed=10\n' > "$store"
 start_game "$out/lost-display.log"
 click_client 494 406 0.5   # Coins
+click_client 407 386 0.3   # 243 Ways
+click_client 55 425 3      # Bet 1
 kill -9 "$xpid"
 wait "$xpid" 2>/dev/null || true
 xpid=''
 wait_for_end
 [ "$status" = 1 ] || fail "the game ended with status $status, not as Qt ends it"
-[ "$(store_value bank)" = 1240 ] || fail "the lost display lost the coin (bank $(store_value bank))"
-[ "$(store_value amountinvested)" = 10 ] || fail "the lost display lost the coin's booking"
+[ "$(store_value amountinvested)" = 5010 ] || fail "the lost display lost the coin's booking"
+[ "$(store_value wager)" = 25 ] || fail "the spin's bet was not booked (wager $(store_value wager))"
+[ "$(store_value bank)" = $((5010 - 25 + $(store_value total))) ] ||
+  fail "the record does not balance: bank $(store_value bank), total $(store_value total)"
 
 echo "1 passed, 0 failed"

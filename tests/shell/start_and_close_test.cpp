@@ -1,3 +1,4 @@
+#include "shell/event_yield.h"
 #include "shell/picture_button.h"
 #include "tests/support/tavin_fixture.h"
 
@@ -161,6 +162,36 @@ TEST_F(Closing, AForcedEndSavesOnlyARecordThatWasReadAndHandsTheModeBack)
     EXPECT_EQ(loaded.display.restores, 1);
     EXPECT_EQ(loaded.process.ends, 0) << "Qt is ending the process already";
 }
+
+// Qt may end the process at any yield of a won spin, between the booking and the credit too.
+class ForcedEndInAWonSpin : public TavinFixture, public ::testing::WithParamInterface<int> {
+protected:
+    void TearDown() override { setYieldObserver({}); }
+};
+
+TEST_P(ForcedEndInAWonSpin, SavesARecordThatBalances)
+{
+    fake.store.write("player1", "bank", "5000");
+    fake.store.write("player1", "amountinvested", "5000");
+    ASSERT_TRUE(load());
+    window->payline[5]->click();
+    queue(kWinningStops);
+    int yields = 0;
+    setYieldObserver([&] {
+        if (++yields == GetParam())
+            window->runForcedEndSteps();
+    });
+    window->play[1]->click();
+    setYieldObserver({});
+    ASSERT_EQ(yields, 7);
+
+    auto stored = [&](const char* key) { return std::stoi(fake.store.read("player1", key)); };
+    EXPECT_EQ(stored("bank"), stored("amountinvested") - stored("wager") + stored("total"))
+        << "wager " << stored("wager") << ", total " << stored("total");
+    EXPECT_EQ(machine.record.bank, 5000 - 25 + 40) << "the win is credited once";
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachYield, ForcedEndInAWonSpin, ::testing::Range(1, 8));
 
 TEST_F(Closing, ASaveThatFailsStillEndsTheGame)
 {
