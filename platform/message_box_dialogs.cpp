@@ -1,6 +1,7 @@
 #include "platform/message_box_dialogs.h"
 
-#include <QMessageBox>
+#include <QAbstractButton>
+#include <utility>
 
 namespace tavin::platform {
 
@@ -16,16 +17,20 @@ QMessageBox::Icon boxIcon(Dialogs::Icon icon)
     return QMessageBox::Information;
 }
 
-int show(const QString& title, const QString& text, Dialogs::Icon icon, QMessageBox::StandardButtons buttons,
-    QMessageBox::StandardButton defaultButton)
+}
+
+int MessageBoxDialogs::show(const QString& title, const QString& text, Icon icon,
+                            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(boxIcon(icon), title, withLineFeeds(text), buttons);
     // Player names are shown as typed, never read as markup.
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton);
-    return box.exec();
-}
-
+    box.setEscapeButton(defaultButton);
+    QMessageBox* const outer = std::exchange(open_, &box);
+    const int answer = box.exec();
+    open_ = outer;
+    return answer;
 }
 
 QString withLineFeeds(QString text)
@@ -43,6 +48,12 @@ void MessageBoxDialogs::inform(const QString& title, const QString& text, Icon i
 bool MessageBoxDialogs::askYesNo(const QString& title, const QString& text, Icon icon)
 {
     return show(title, text, icon, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+void MessageBoxDialogs::dismiss()
+{
+    if (open_)
+        open_->escapeButton()->click();
 }
 
 }

@@ -391,6 +391,12 @@ void Tavin::mnuexit_Click() { Form_QueryUnload(); }
 
 void Tavin::Form_QueryUnload()
 {
+    // A close never waits for the player: a message box open meanwhile is answered as Esc
+    // would, and the handler that showed it returns before the closing steps run.
+    platform_.dialogs.dismiss();
+    // Before the record is read, start-up is at its screen check, whose box then ends the game.
+    if (!recordRead())
+        return;
     if (runningChains_ > 0) {
         closePending_ = true;
         return;

@@ -60,5 +60,32 @@ TEST_P(AskYesNo, OffersYesAndNoWithNoTheDefault)
 
 INSTANTIATE_TEST_SUITE_P(MessageBoxDialogs, AskYesNo, ::testing::Values(QMessageBox::Yes, QMessageBox::No));
 
+// A close must not wait for the player: dismiss() answers the open box as Esc would.
+TEST(MessageBoxDialogs, DismissAnswersTheOpenBoxAsEscWould)
+{
+    MessageBoxDialogs dialogs;
+    dialogs.dismiss();   // no box open: nothing to answer
+    // Should dismiss() leave the box open, the player answers it much later, with Yes or OK.
+    QTimer player;
+    player.setSingleShot(true);
+    QObject::connect(&player, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->button(box->standardButtons() & QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::Ok)->click();
+    });
+    auto dismissWhenShown = [&] {
+        player.start(30000);
+        QTimer::singleShot(0, [&dialogs] {
+            ASSERT_NE(QApplication::activeModalWidget(), nullptr);
+            dialogs.dismiss();
+        });
+    };
+    dismissWhenShown();
+    dialogs.inform("SLOT TAVIN", "Limit");
+    EXPECT_TRUE(player.isActive()) << "the player had to answer";
+    dismissWhenShown();
+    EXPECT_FALSE(dialogs.askYesNo("Slot_Tavin", "Delete?", Dialogs::Icon::Critical));
+    EXPECT_TRUE(player.isActive()) << "the player had to answer";
+}
+
 }
 }

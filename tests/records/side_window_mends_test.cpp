@@ -4,9 +4,11 @@
 #include "shell/picture_button.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace tavin::test {
 namespace {
@@ -114,6 +116,65 @@ TEST_F(Mends, ClosingTheGameDuringTheSlotChoiceEndsItAfterTheHandler)
     setYieldObserver({});
     EXPECT_EQ(fake.process.ends, 1);
 }
+
+// A request to close (SIGTERM, a logout) while a modal box is open.
+enum class Box { quickCreditLimit, nothingEntered, nameTooLong, deleteQuestion, linkFailure, largeFonts };
+const char* const kBoxNames[] = {"quickCreditLimit", "nothingEntered", "nameTooLong", "deleteQuestion",
+                                 "linkFailure", "largeFonts"};
+void PrintTo(Box box, std::ostream* os) { *os << kBoxNames[static_cast<int>(box)]; }
+
+class CloseUnderABox : public SideWindowFixture, public ::testing::WithParamInterface<Box> {};
+
+TEST_P(CloseUnderABox, AnswersTheBoxAsEscWouldAndEndsTheGame)
+{
+    storeWhole(1, {0, 1, 5000, 300, 200, 50000, 7, "ann"});
+    fake.dialogs.whileOpen = [this] { window->close(); };
+    fake.dialogs.answers = {true};   // what the player would answer, were the box left to them
+    if (GetParam() == Box::largeFonts) {
+        fake.screen.dpi = 120;
+        EXPECT_FALSE(load());
+        ASSERT_EQ(fake.dialogs.shown.size(), 1u);
+        EXPECT_TRUE(fake.dialogs.shown[0].answeredByEsc) << "the close waited for the player";
+        EXPECT_EQ(fake.process.ends, 1);
+        EXPECT_EQ(fake.process.status, 0);
+        EXPECT_EQ(fake.store.reads, 0);
+        EXPECT_EQ(fake.store.syncs, 0);
+        EXPECT_TRUE(fake.display.sets.empty());
+        return;
+    }
+    ASSERT_TRUE(load());
+    machine.record.winroll = 1;   // changed since the last save
+    switch (GetParam()) {
+    case Box::quickCreditLimit: window->mnucredit->trigger(); break;
+    case Box::nothingEntered: QTest::keyClick(openOptions()->player1, Qt::Key_Return); break;
+    case Box::nameTooLong: {
+        frmtavinoptions* w = openOptions();
+        type(w->player1, QStringLiteral("abcdefghijklm"));
+        QTest::keyClick(w->player1, Qt::Key_Return);
+        break;
+    }
+    case Box::deleteQuestion: openOptions()->Btndeletedetails->click(); break;
+    case Box::linkFailure:
+        fake.link.succeed = false;
+        window->mnuabout_Click();
+        open<abouttavin>()->cmddravikslots->click();
+        break;
+    case Box::largeFonts: break;
+    }
+    ASSERT_EQ(fake.dialogs.shown.size(), 1u);
+    EXPECT_TRUE(fake.dialogs.shown[0].answeredByEsc) << "the close waited for the player";
+    EXPECT_EQ(fake.process.ends, 1);
+    EXPECT_EQ(fake.process.status, 0);
+    EXPECT_EQ(stored(1, "winroll"), "1");
+    EXPECT_EQ(stored(1, "bank"), "50000");
+    EXPECT_EQ(stored(1, "games"), "7");
+    EXPECT_EQ(stored(1, "currentplayer"), "ann");
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, CloseUnderABox,
+    ::testing::Values(Box::quickCreditLimit, Box::nothingEntered, Box::nameTooLong, Box::deleteQuestion,
+                      Box::linkFailure, Box::largeFonts),
+    [](const auto& info) { return std::string(kBoxNames[static_cast<int>(info.param)]); });
 
 }
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -84,22 +85,45 @@ public:
 
 class FakeDialogs : public platform::Dialogs {
 public:
-    struct Shown { QString title, text; Icon icon; bool question; };
+    // answeredByEsc: dismiss() answered the box, not the player.
+    struct Shown { QString title, text; Icon icon; bool question; bool answeredByEsc = false; };
     std::vector<Shown> shown;
-    std::deque<bool> answers;   // for askYesNo; No when empty
+    std::deque<bool> answers;   // the player's, for askYesNo; No when empty
+    // Runs while a box is open, as events that the box's own loop delivers would.
+    std::function<void()> whileOpen;
 
     void inform(const QString& title, const QString& text, Icon icon) override
     {
-        shown.push_back({title, text, icon, false});
+        open({title, text, icon, false});
     }
     bool askYesNo(const QString& title, const QString& text, Icon icon) override
     {
-        shown.push_back({title, text, icon, true});
+        if (open({title, text, icon, true}))
+            return false;
         if (answers.empty())
             return false;
         bool a = answers.front();
         answers.pop_front();
         return a;
+    }
+    void dismiss() override
+    {
+        if (open_)
+            shown[*open_].answeredByEsc = true;
+    }
+
+private:
+    std::optional<size_t> open_;
+    // True when the box was answered by dismiss().
+    bool open(Shown box)
+    {
+        shown.push_back(std::move(box));
+        const size_t index = shown.size() - 1;
+        const auto outer = std::exchange(open_, index);
+        if (whileOpen)
+            whileOpen();
+        open_ = outer;
+        return shown[index].answeredByEsc;
     }
 };
 
