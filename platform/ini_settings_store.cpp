@@ -1,7 +1,9 @@
 #include "platform/ini_settings_store.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <cerrno>
@@ -21,9 +23,12 @@ QString path(std::string_view section, std::string_view key)
         + QString::fromUtf8(key.data(), qsizetype(key.size()));
 }
 
+// The file QSettings picks for the user's "nivat" INI store, found without opening
+// anything: a QSettings for it reads that file and others at once, FIFOs too.
 QString userStorePath()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, "nivat", "nivat").fileName();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QFileInfo(folder + "/nivat/nivat.ini").absoluteFilePath();
 }
 
 std::string errorText(int error) { return std::strerror(error); }
