@@ -1,7 +1,11 @@
 #include "platform/ini_settings_store.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <cerrno>
@@ -21,12 +25,33 @@ QString path(std::string_view section, std::string_view key)
         + QString::fromUtf8(key.data(), qsizetype(key.size()));
 }
 
+// The file QSettings picks for the user's "nivat" INI store, found without opening
+// anything: a QSettings for it reads that file and others at once, FIFOs too.
 QString userStorePath()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, "nivat", "nivat").fileName();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QFileInfo(folder + "/nivat/nivat.ini").absoluteFilePath();
 }
 
 std::string errorText(int error) { return std::strerror(error); }
+
+// Why a save cannot start; empty text once the lock file QSettings writes under
+// could be taken. QSettings itself waits on that lock without end, also on a stale
+// one it cannot remove, so it is taken here first, for a while only.
+std::string lockProblem(const QString& filePath, std::chrono::milliseconds wait)
+{
+    const QFileInfo file(filePath);
+    // QSettings makes a missing folder before it locks; the lock file needs it first.
+    if (!QDir().mkpath(file.absolutePath()))
+        return "its folder could not be made";
+    const QString lockName = file.absoluteFilePath() + ".lock";
+    QLockFile lock(lockName);
+    lock.setStaleLockTime(wait / 2);   // see kSaveLockWait
+    if (lock.tryLock(wait))
+        return {};   // let go on return, for QSettings to take as it writes
+    return "its lock file " + lockName.toStdString()
+        + (lock.error() == QLockFile::LockFailedError ? " could not be taken" : " could not be made");
+}
 
 // Reads the open file to its end; empty text when every byte came in.
 std::string readWhole(int fd)
@@ -69,8 +94,8 @@ std::string storeFileProblem(const QString& filePath)
 
 IniSettingsStore::IniSettingsStore() : IniSettingsStore(userStorePath()) {}
 
-IniSettingsStore::IniSettingsStore(const QString& filePath, FileCheck check)
-    : filePath_(filePath), check_(std::move(check))
+IniSettingsStore::IniSettingsStore(const QString& filePath, FileCheck check, std::chrono::milliseconds lockWait)
+    : filePath_(filePath), check_(std::move(check)), lockWait_(lockWait)
 {
     const std::string problem = check_(filePath_);
     readable_ = problem.empty();
@@ -129,6 +154,12 @@ bool IniSettingsStore::sync()
     }
     if (const std::string problem = check_(filePath_); !problem.empty()) {
         std::cerr << "slot-tavin: " << name << " was left alone: " << problem << '\n';
+        return false;
+    }
+    if (pending_.empty())
+        return true;
+    if (const std::string problem = lockProblem(filePath_, lockWait_); !problem.empty()) {
+        std::cerr << "slot-tavin: could not write " << name << ": " << problem << '\n';
         return false;
     }
     // A QSettings keeps its first error, and a format error met on reading the file

@@ -2,6 +2,7 @@
 #include "platform/settings_store.h"
 
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -21,9 +22,16 @@ class IniSettingsStore : public SettingsStore {
 public:
     using FileCheck = std::function<std::string(const QString& path)>;
 
+    // How long a save waits for the lock file that QSettings writes under: ample for
+    // another instance's save, which takes milliseconds, yet short enough that a blocked
+    // Exit soon ends. A lock older than half of it is one a killed save left, so such
+    // a lock, even one left just now, is taken over within one wait.
+    static constexpr std::chrono::milliseconds kSaveLockWait {10'000};
+
     // The user's own store: $XDG_CONFIG_HOME/nivat/nivat.ini.
     IniSettingsStore();
-    explicit IniSettingsStore(const QString& filePath, FileCheck check = storeFileProblem);
+    explicit IniSettingsStore(const QString& filePath, FileCheck check = storeFileProblem,
+                              std::chrono::milliseconds lockWait = kSaveLockWait);
     ~IniSettingsStore() override;
 
     QString fileName() const;
@@ -35,6 +43,7 @@ public:
 private:
     QString filePath_;
     FileCheck check_;
+    std::chrono::milliseconds lockWait_;
     bool readable_ = false;
     // Only for reading: values written wait in `pending_` until a sync has put them on disk.
     std::unique_ptr<QSettings> settings_;

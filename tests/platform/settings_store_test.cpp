@@ -1,9 +1,16 @@
 #include "platform/ini_settings_store.h"
+#include "tests/platform/hang_watchdog.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace tavin::platform {
 namespace {
@@ -117,6 +124,90 @@ TEST(UserSettingsStore, LivesInTheUsersConfigFolderUnderNivat)
     ASSERT_TRUE(store.sync());
     EXPECT_TRUE(QFile::exists(store.fileName()));
 }
+
+// FIFOs where the user's config files may be, relative to XDG_CONFIG_HOME.
+struct FifoLayout {
+    const char* name;
+    std::vector<const char*> fifos;
+    bool readable;
+    friend void PrintTo(const FifoLayout& l, std::ostream* os) { *os << l.name; }
+};
+
+bool isFifo(const QString& path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISFIFO(info.st_mode);
+}
+
+// Opening a FIFO to read waits for a writer; one that opens and closes lets it go with no data.
+void letReadersGo(const QStringList& fifos)
+{
+    for (const QString& fifo : fifos) {
+        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0)
+            ::close(fd);
+    }
+}
+
+// The user's own store, under a config folder of the test's own.
+class UserStoreBesideFifos : public ::testing::TestWithParam<FifoLayout> {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+            saved_ = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    }
+    void TearDown() override
+    {
+        if (saved_)
+            qputenv("XDG_CONFIG_HOME", *saved_);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    QTemporaryDir config;
+
+private:
+    std::optional<QByteArray> saved_;
+};
+
+TEST_P(UserStoreBesideFifos, OpensNoFifoAndReportsWhatItCannotRead)
+{
+    const FifoLayout& c = GetParam();
+    ASSERT_TRUE(QDir(config.path()).mkpath("nivat"));
+    QStringList fifos;
+    for (const char* name : c.fifos) {
+        fifos << config.filePath(name);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(fifos.back()).constData(), 0644), 0);
+    }
+
+    struct Used {
+        QString fileName;
+        bool synced;
+    };
+    ::testing::internal::CaptureStderr();
+    auto work = std::async(std::launch::async, [] {
+        IniSettingsStore store;
+        store.write("player1", "bank", "77");
+        return Used{store.fileName(), store.sync()};
+    });
+    const bool hung = hungUntilReleased(work, [&] { letReadersGo(fifos); });
+    const Used used = work.get();
+    const std::string report = ::testing::internal::GetCapturedStderr();
+
+    ASSERT_FALSE(hung) << "the store waited on a FIFO";
+    EXPECT_EQ(used.fileName.toStdString(), config.filePath("nivat/nivat.ini").toStdString());
+    EXPECT_EQ(used.synced, c.readable);
+    EXPECT_EQ(report.find("cannot read the player records") == std::string::npos, c.readable) << report;
+    for (const QString& fifo : fifos)
+        EXPECT_TRUE(isFifo(fifo)) << fifo.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(ConfigFolder, UserStoreBesideFifos, ::testing::Values(
+    FifoLayout{"atTheStoreAndBesideItsFolder", {"nivat/nivat.ini", "nivat.ini"}, false},
+    FifoLayout{"onlyBesideItsFolder", {"nivat.ini"}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }
 }

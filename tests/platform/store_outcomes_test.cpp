@@ -1,23 +1,35 @@
 // What the store reads, whether its save writes, and what it reports, over real files.
 #include "platform/ini_settings_store.h"
+#include "tests/platform/hang_watchdog.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <ctime>
+#include <fcntl.h>
 #include <functional>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace tavin::platform {
 namespace {
 
+using namespace std::chrono_literals;
+
 const QByteArray kStored = "[player1]\nbank=5000\n";
+
+// Short, so that a lock that cannot be taken fails the save soon. A lock left a moment
+// ago is taken over at half of it.
+constexpr std::chrono::milliseconds kLockWait = 1s;
 
 bool runningAsRoot() { return ::geteuid() == 0; }
 
@@ -46,6 +58,14 @@ void makeSocket(const QString& path)
     std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
     ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     ::close(fd);
+}
+
+// Dates a lock file an hour back, long past any stale time.
+void ageAnHour(const QString& path)
+{
+    const timespec hourAgo {::time(nullptr) - 3600, 0};
+    const timespec times[2] {hourAgo, hourAgo};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
 }
 
 struct Outcome {
@@ -79,17 +99,27 @@ TEST_P(StoreOutcome, ReadsSavesAndReportsAsTheFileAllows)
         check = [](const QString&) { return std::string("Permission denied"); };
     const bool saved = runningAsRoot() && c.savedAsRoot ? true : c.saved;
 
+    struct Used {
+        std::string bank;
+        bool synced;
+    };
     ::testing::internal::CaptureStderr();
-    bool synced = false;
-    std::string bank;
-    {
-        IniSettingsStore settings(store, check);
-        bank = settings.read("player1", "bank");
+    auto work = std::async(std::launch::async, [&] {
+        IniSettingsStore settings(store, check, kLockWait);
+        Used used {settings.read("player1", "bank"), false};
         settings.write("player1", "bank", "77");
-        synced = settings.sync();
-    }
+        used.synced = settings.sync();
+        return used;
+    });
+    const QString lock = store + ".lock";
+    const bool hung = hungUntilReleased(work, [&] {
+        QFile::remove(lock);
+        QDir(lock).removeRecursively();
+    });
+    const auto [bank, synced] = work.get();
     const std::string report = ::testing::internal::GetCapturedStderr();
 
+    EXPECT_FALSE(hung) << "the save waited on its lock file for ever";
     EXPECT_EQ(bank, c.bankRead);
     EXPECT_EQ(synced, saved);
     if (saved) {
@@ -146,8 +176,53 @@ INSTANTIATE_TEST_SUITE_P(Files, StoreOutcome, ::testing::Values(
             storeIsTarget(dir);
             ::chmod(QFile::encodeName(dir.path()).constData(), 0555);
         },
-        "5000", false, "could not write", false, true}),
+        "5000", false, "could not write", false, true},
+    Outcome{"lockFileIsAnOldFolder",
+        [](const QDir& dir) {
+            put(dir.filePath("target"), kStored);
+            storeIsTarget(dir);
+            ASSERT_TRUE(dir.mkdir("nivat.ini.lock"));
+            ageAnHour(dir.filePath("nivat.ini.lock"));
+        },
+        "5000", false, "nivat.ini.lock could not be taken"},
+    Outcome{"staleLockInAReadOnlyFolder",
+        [](const QDir& dir) {
+            put(dir.filePath("target"), kStored);
+            storeIsTarget(dir);
+            put(dir.filePath("nivat.ini.lock"), "");
+            ageAnHour(dir.filePath("nivat.ini.lock"));
+            ::chmod(QFile::encodeName(dir.path()).constData(), 0555);
+        },
+        "5000", false, "nivat.ini.lock could not be taken", false, true},
+    Outcome{"emptyLockLeftByAKilledSave",
+        [](const QDir& dir) { put(dir.filePath("target"), kStored); storeIsTarget(dir); put(dir.filePath("nivat.ini.lock"), ""); },
+        "5000", true, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StoreLock, ASaveWaitsForALiveHolderAndThenWrites)
+{
+    QTemporaryDir temp;
+    const QString store = QDir(temp.path()).filePath("nivat.ini");
+    put(store, kStored);
+    QLockFile holder(store + ".lock");
+    ASSERT_TRUE(holder.tryLock());
+    QByteArray whenLetGo;
+    std::thread letGo([&] {
+        std::this_thread::sleep_for(200ms);
+        whenLetGo = contents(store);
+        holder.unlock();
+    });
+
+    // Far longer than the hold, and so is its stale time: the lock is waited for, never taken over.
+    IniSettingsStore settings(store, storeFileProblem, 20s);
+    settings.write("player1", "bank", "77");
+    const bool synced = settings.sync();
+    letGo.join();
+
+    EXPECT_TRUE(synced);
+    EXPECT_EQ(whenLetGo, kStored) << "the save wrote while the lock was held";
+    EXPECT_TRUE(contents(store).contains("bank=77"));
+}
 
 }
 }
