@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Ends the real game from outside: with no display at all, by signals it was started
-# to ignore, and by an X server that goes away in the middle of play.
+# Ends the real game from outside: with no display at all, over a store that is a FIFO,
+# by signals it was started to ignore, and by an X server that goes away in the middle of play.
 # Usage: forced_ends.sh GAME OUTDIR   (starts X servers of its own)
 set -euo pipefail
 game=$1 out=$2
@@ -33,8 +33,19 @@ env -u DISPLAY "$game" > "$out/no-display.log" 2>&1 || status=$?
 [ "$(wc -l < "$out/no-display.log")" = 1 ] || fail "without a display it said: $(cat "$out/no-display.log")"
 grep -q 'X11 display' "$out/no-display.log" || fail "the message does not name the X11 display"
 
-# Ignored hang-up and interrupt (nohup; a script's background job) leave the game running.
 start_x
+
+# A FIFO where the store should be: the game starts without reading it, and Exit leaves it alone.
+mkfifo "$store"
+start_game "$out/fifo.log"
+key_menu alt+e
+wait_for_end "Exit over a FIFO store did not end the game"
+[ "$status" = 1 ] || fail "a store that could not be saved ended with status $status"
+[ -p "$store" ] || fail "the FIFO was written over"
+grep -q 'cannot read the player records' "$out/fifo.log" || fail "the unreadable store was not reported"
+rm "$store"
+
+# Ignored hang-up and interrupt (nohup; a script's background job) leave the game running.
 printf '[player1]\nbank=1230\n' > "$store"
 ( trap '' HUP INT; exec "$game" ) > "$out/ignored.log" 2>&1 &
 pid=$!
