@@ -118,9 +118,11 @@ TEST_F(Mends, ClosingTheGameDuringTheSlotChoiceEndsItAfterTheHandler)
 }
 
 // A request to close (SIGTERM, a logout) while a modal box is open.
-enum class Box { quickCreditLimit, nothingEntered, nameTooLong, deleteQuestion, linkFailure, largeFonts };
-const char* const kBoxNames[] = {"quickCreditLimit", "nothingEntered", "nameTooLong", "deleteQuestion",
-                                 "linkFailure", "largeFonts"};
+enum class Box {
+    quickCreditLimit, quickCreditLimitInASpin, nothingEntered, nameTooLong, deleteQuestion, linkFailure, largeFonts
+};
+const char* const kBoxNames[] = {"quickCreditLimit", "quickCreditLimitInASpin", "nothingEntered", "nameTooLong",
+                                 "deleteQuestion", "linkFailure", "largeFonts"};
 void PrintTo(Box box, std::ostream* os) { *os << kBoxNames[static_cast<int>(box)]; }
 
 class CloseUnderABox : public SideWindowFixture, public ::testing::WithParamInterface<Box> {};
@@ -146,6 +148,11 @@ TEST_P(CloseUnderABox, AnswersTheBoxAsEscWouldAndEndsTheGame)
     machine.record.winroll = 1;   // changed since the last save
     switch (GetParam()) {
     case Box::quickCreditLimit: window->mnucredit->trigger(); break;
+    case Box::quickCreditLimitInASpin:   // the menus stay enabled while the reels spin
+        queue(kLosingStops);
+        atYield(1, [this] { window->mnucredit->trigger(); });
+        window->play[1]->click();
+        break;
     case Box::nothingEntered: QTest::keyClick(openOptions()->player1, Qt::Key_Return); break;
     case Box::nameTooLong: {
         frmtavinoptions* w = openOptions();
@@ -165,15 +172,16 @@ TEST_P(CloseUnderABox, AnswersTheBoxAsEscWouldAndEndsTheGame)
     EXPECT_TRUE(fake.dialogs.shown[0].answeredByEsc) << "the close waited for the player";
     EXPECT_EQ(fake.process.ends, 1);
     EXPECT_EQ(fake.process.status, 0);
+    const int spins = GetParam() == Box::quickCreditLimitInASpin;
     EXPECT_EQ(stored(1, "winroll"), "1");
-    EXPECT_EQ(stored(1, "bank"), "50000");
-    EXPECT_EQ(stored(1, "games"), "7");
+    EXPECT_EQ(stored(1, "bank"), std::to_string(50000 - spins));
+    EXPECT_EQ(stored(1, "games"), std::to_string(7 + spins));
     EXPECT_EQ(stored(1, "currentplayer"), "ann");
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, CloseUnderABox,
-    ::testing::Values(Box::quickCreditLimit, Box::nothingEntered, Box::nameTooLong, Box::deleteQuestion,
-                      Box::linkFailure, Box::largeFonts),
+    ::testing::Values(Box::quickCreditLimit, Box::quickCreditLimitInASpin, Box::nothingEntered, Box::nameTooLong,
+                      Box::deleteQuestion, Box::linkFailure, Box::largeFonts),
     [](const auto& info) { return std::string(kBoxNames[static_cast<int>(info.param)]); });
 
 }
