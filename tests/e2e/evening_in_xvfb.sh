@@ -3,7 +3,7 @@
 # store, coins and Quick Credit, spins at 9 and at 243 ways until a win, the win
 # counted up, Double Up until a pick is won and taken, Options (name, slot 2 and
 # back, reel speed), the pay table and About, Exit; then the store is checked.
-# Usage: evening_in_xvfb.sh GAME GRAB CHANGED SERIES OUTDIR   (run inside xvfb-run)
+# Usage: evening_in_xvfb.sh GAME GRAB CHANGED SERIES OUTDIR   (run on an X server of its own)
 set -euo pipefail
 game=$1 grab=$2 changed=$3 series=$4 out=$5
 source "$(dirname "$0")/game_driver.sh"
@@ -13,62 +13,50 @@ rm -rf "$HOME" "$shots" && mkdir -p "$XDG_CONFIG_HOME" "$shots"
 
 shot() { "$grab" "$shots/$1.png" || fail "no screenshot $1"; }
 
-# Client places in pixels (twips / 15).
-double_up=(540 366 90 80)
-take_win=(265 280 104 30)
-win_labels=(226 16 106 27)
-
 # 1. An empty store.
-"$game" > "$out/evening-game.log" 2>&1 &
-pid=$!
-wid=$(window_named '^Current Player')
-client_origin
+start_game "$out/evening-game.log"
 shot 1-start
 
 # 2. Three coins and Quick Credit.
-for _ in 1 2 3; do click_client 494 406; done
-xdotool mousemove --window "$wid" 205 8 click 1   # the menu bar's "Quick Credit"
-sleep 0.5
+for _ in 1 2 3; do credit_by click_client 494 406; done
+credit_by xdotool mousemove --window "$wid" 205 8 click 1   # the menu bar's "Quick Credit"
 shot 2-credit
 
 # 3. Two spins at 9 ways, then 243 ways until a win; 4. the count, in a run of
-# pictures of each spin from its click on.
+# pictures of each spin from before its click on, under 4-count/.
 spin_until_win() {
   click_client 407 386                      # 243 Ways
-  for spin in $(seq 60); do
+  for _ in $(seq 60); do
+    watch_start "$shots/4-count" "$lock_area" "$(area 130 40 215 0)"
     click_client 55 425                     # Bet 1
-    rm -rf "$shots/4-count" && mkdir -p "$shots/4-count"
-    "$series" "$wid" 200 20 "$shots/4-count" "${win_labels[2]}x${win_labels[3]}+${win_labels[0]}+$((win_labels[1] + menu))" \
-      > "$shots/4-count/win-labels" || fail "no pictures of the spin"
-    sleep 0.5
+    watch_until "$(came_back 1)" "the spin did not end"
     shot spin
     if [ "$(differing "$shots/1-start.png" "$shots/spin.png" "${double_up[@]}")" -gt 200 ]; then
+      # What the WIN labels showed before the click, "Good Luck", then the win. A new
+      # player's win counter is off: the whole win shows at the counter's first tick.
+      watch_until 'NR == 1 || $3 != last { looks++; last = $3 } END { exit looks < 3 }' "the WIN labels never changed"
+      watch_end
       mv "$shots/spin.png" "$shots/3-win.png"
       return
     fi
+    watch_end
   done
   fail "no win in 60 spins at 243 ways"
 }
 click_client 143 386                        # 9 Ways
-for _ in 1 2; do click_client 55 425; sleep 3; done
+for _ in 1 2; do spin_by click_client 55 425; done
 shot 3-nine-ways
 spin_until_win
-# "Good Luck", then the win. A new player's win counter is off, so the whole win
-# shows at the first tick; with it on, the steps of the count show in between.
-looks=$(cut -d' ' -f2 "$shots/4-count/win-labels" | uniq | wc -l)
-[ "$looks" -ge 2 ] || fail "the WIN labels never changed"
+looks=$(cut -d' ' -f3 "$shots/4-count/signatures" | uniq | wc -l)
 
 # 5. Double Up and RED until a pick is won; then TAKE WIN.
 losses=0
 for round in $(seq 8); do
-  click_client 585 406                      # Double Up
-  sleep 1
+  gamble_open
   shot 5-gamble-open
-  click_client 230 295                      # RED
-  sleep 4                                   # a loss closes the panel after its pause
-  shot 5-picked
-  if [ "$(differing "$shots/5-gamble-open.png" "$shots/5-picked.png" "${take_win[@]}")" -lt 50 ]; then
-    click_client 317 295                    # TAKE WIN
+  pick_red "$shots/5"
+  if [ "$pick" = won ]; then
+    take_win
     shot 5-taken
     rm -f "$shots/spin.png"
     break
@@ -80,33 +68,33 @@ done
 
 # 6. Options: a name, slot 2 and back, the reel speed, O.K.
 key_menu alt+o
-options=$(window_named '^Tavin Options$')
+window_named '^Tavin Options$'
+options=$named
 xdotool windowfocus --sync "$options"
 xdotool type --delay 50 eve
-xdotool key Return
-sleep 0.4
+options_name_by xdotool key Return
+caption_is EVE || fail "the caption does not name EVE"
 shot 6-options-named
-xdotool search --name '^Current Player       EVE$' >/dev/null || fail "the caption does not name EVE"
-click_in "$options" 20 114                  # slot 2
-xdotool search --name '^Current Player       $' >/dev/null || fail "slot 2 did not become current"
+options_slot_by click_in "$options" 20 114   # slot 2
+caption_is '' || fail "slot 2 did not become current"
 shot 6-options-slot2
-click_in "$options" 20 90                   # slot 1 again
-xdotool search --name '^Current Player       EVE$' >/dev/null || fail "slot 1 did not come back"
-click_in "$options" 410 162                 # reel speed "3"
+options_slot_by click_in "$options" 20 90    # slot 1 again
+caption_is EVE || fail "slot 1 did not come back"
+options_speed_by click_in "$options" 410 162   # reel speed "3"
 shot 6-options-speed
 click_in "$options" 456 260                 # O.K.
 gone '^Tavin Options$'
 
 # 7. The pay table and About.
 key_menu alt+p
-pays=$(window_named '^PAYTABLE$')
+window_named '^PAYTABLE$'
 shot 7-paytable
-click_in "$pays" 392 16
+click_in "$named" 392 16
 gone '^PAYTABLE$'
 key_menu alt+a
-about=$(window_named '^About slot_tavin$')
+window_named '^About slot_tavin$'
 shot 7-about
-xdotool windowfocus --sync "$about"
+xdotool windowfocus --sync "$named"
 xdotool key Escape
 gone '^About slot_tavin$'
 
@@ -125,5 +113,5 @@ else
   # Each lost pick took its spin's win, which total keeps.
   [ "$bank" -lt "$expected" ] || fail "after $losses lost picks bank $bank is not below $expected"
 fi
-echo "evening: the WIN labels showed $looks pictures while counting; $losses picks lost before one was won; bank $bank, invested $invested, wager $wager, total $total"
+echo "evening: the WIN labels showed $looks pictures from before the click to the win; $losses picks lost before one was won; bank $bank, invested $invested, wager $wager, total $total"
 echo "1 passed, 0 failed"

@@ -1,30 +1,13 @@
 #!/usr/bin/env bash
 # Ends the real game from outside: with no display at all, over a store that is a FIFO,
 # by signals it was started to ignore, and by an X server that goes away in the middle of play.
-# Usage: forced_ends.sh GAME OUTDIR   (starts X servers of its own)
+# Usage: forced_ends.sh GAME SERIES OUTDIR   (starts an X server of its own)
 set -euo pipefail
-game=$1 out=$2
+game=$1 series=$2 out=$3
 source "$(dirname "$0")/game_driver.sh"
 use_home "$out/home"
 unset WAYLAND_DISPLAY
 rm -rf "$HOME" && mkdir -p "$XDG_CONFIG_HOME/nivat"
-xpid='' pid=''
-cleanup() {
-  if [ -n "$pid" ]; then kill -9 "$pid" 2>/dev/null || true; fi
-  if [ -n "$xpid" ]; then kill "$xpid" 2>/dev/null || true; fi
-}
-trap cleanup EXIT
-
-start_x() {
-  rm -f "$out/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" >/dev/null 2>&1 &
-  xpid=$!
-  for _ in $(seq 50); do
-    [ -s "$out/display" ] && { export DISPLAY=":$(cat "$out/display")"; return; }
-    sleep 0.1
-  done
-  fail "no X server"
-}
 
 # No display: one line that says so, and a plain failure status instead of a core dump.
 status=0
@@ -45,14 +28,18 @@ wait_for_end "Exit over a FIFO store did not end the game"
 grep -q 'cannot read the player records' "$out/fifo.log" || fail "the unreadable store was not reported"
 rm "$store"
 
-# Ignored hang-up and interrupt (nohup; a script's background job) leave the game running.
+# Ignored hang-up and interrupt (nohup; a script's background job) leave the game running:
+# the kernel drops them only while they stay ignored, which the game's signal masks show.
 printf '[player1]\nbank=1230\n' > "$store"
 ( trap '' HUP INT; exec "$game" ) > "$out/ignored.log" 2>&1 &
 pid=$!
 wait_for_window
+mask() { printf '%d' "0x$(sed -n "s/^$1:[[:space:]]*//p" "/proc/$pid/status")"; }
+hup_int=$(( (1 << 0) | (1 << 1) ))
+[ $(( $(mask SigIgn) & hup_int )) = "$hup_int" ] || fail "the game does not leave SIGHUP and SIGINT ignored"
+[ $(( $(mask SigCgt) & hup_int )) = 0 ] || fail "the game catches SIGHUP or SIGINT it was started to ignore"
 kill -HUP "$pid"
 kill -INT "$pid"
-sleep 1
 kill -0 "$pid" 2>/dev/null || fail "an ignored SIGHUP or SIGINT ended the game"
 kill -TERM "$pid"
 wait_for_end
@@ -60,11 +47,15 @@ wait_for_end
 
 # The X server goes away without a word in the middle of a spin, slowest reels: the coin
 # added before it and the spin's bet and win are in the store, and the record balances.
+# The reels turn only once the spin has been settled, so the server goes while they do.
 printf '[player1]\nbank=5000\namountinvested=5000\nreelspeed=10\n' > "$store"
 start_game "$out/lost-display.log"
-click_client 494 406 0.5   # Coins
-click_client 407 386 0.3   # 243 Ways
-click_client 55 425 3      # Bet 1
+watch_start "$watches/reels" "$(area 60 60 73 173)"   # reel 1's middle cell
+click_client 494 406   # Coins
+click_client 407 386   # 243 Ways
+click_client 55 425    # Bet 1
+watch_until "$(changed 1)" "the reels did not turn"
+watch_end
 kill -9 "$xpid"
 wait "$xpid" 2>/dev/null || true
 xpid=''

@@ -2,17 +2,13 @@
 # A player gambles in the real game: spins until a win, presses Double Up, picks RED,
 # then takes the win or loses it; the record saved at exit must balance.
 # Each round starts from an empty store; rounds run until both endings were seen (at most six).
-# Usage: gamble_in_xvfb.sh GAME GRAB CHANGED OUTDIR   (run inside xvfb-run)
+# Usage: gamble_in_xvfb.sh GAME GRAB CHANGED SERIES OUTDIR   (run on an X server of its own)
 set -euo pipefail
-game=$1 grab=$2 changed=$3 out=$4
+game=$1 grab=$2 changed=$3 series=$4 out=$5
 source "$(dirname "$0")/game_driver.sh"
 use_home "$out/gamble-home"
 shots=$out/gamble-shots
 mkdir -p "$shots"
-
-# Client places in pixels (twips / 15).
-double_up=(540 366 90 80)
-take_win=(265 280 104 30)
 
 play_round() {
   local n=$1
@@ -23,27 +19,17 @@ play_round() {
   local won=0
   for spin in $(seq 40); do
     for _ in 1 2 3; do click_client 494 406; done   # Coins, for Bet 1 at 25 cents
-    click_client 55 425                              # Bet 1
-    sleep 3
+    spin_by click_client 55 425                      # Bet 1
     "$grab" "$shots/spin.png"
     if [ "$(differing "$shots/start.png" "$shots/spin.png" "${double_up[@]}")" -gt 200 ]; then won=1; break; fi
   done
   [ $won = 1 ] || fail "no win in 40 spins"
 
-  click_client 585 406                    # Double Up
-  sleep 1
+  gamble_open
   "$grab" "$shots/round$n-open.png"
-  click_client 230 295                    # RED
-  sleep 1
-  "$grab" "$shots/round$n-decided.png"     # a loss shows LOSE through its pause
-  sleep 3                                 # then the panel closes
-  "$grab" "$shots/round$n-picked.png"
-  if [ "$(differing "$shots/round$n-open.png" "$shots/round$n-picked.png" "${take_win[@]}")" -lt 50 ]; then
-    ending=taken
-    click_client 317 295                  # TAKE WIN
-  else
-    ending=lost
-  fi
+  pick_red "$shots/round$n"
+  [ "$pick" = won ] && ending=taken || ending=lost
+  if [ "$pick" = won ]; then take_win; fi
   exit_by_menu
 
   local bank invested wager total expected

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs the real game on an X display: start-up, the display mode, closing by Exit
 # and by SIGTERM, and the player record it leaves in the store.
-# Usage: play_in_xvfb.sh GAME GRAB OUTDIR   (run inside xvfb-run)
+# Usage: play_in_xvfb.sh GAME GRAB SERIES OUTDIR   (run on an X server of its own)
 set -euo pipefail
-game=$1 grab=$2 out=$3
+game=$1 grab=$2 series=$3 out=$4
 source "$(dirname "$0")/game_driver.sh"
 use_home "$out/home"
 rm -rf "$HOME" && mkdir -p "$XDG_CONFIG_HOME"
@@ -32,7 +32,7 @@ exit_by_menu
 sed -i 's/^bank=.*/bank=1230/' "$store"
 start_game "$out/game.log"
 [ "$(screen_size)" = 800x600 ] || fail "second start did not switch"
-click_client 494 406   # Coins
+credit_by click_client 494 406   # Coins
 kill -TERM "$pid"
 wait_for_end
 [ "$status" = 0 ] || fail "SIGTERM exit status $status"
@@ -45,8 +45,7 @@ rm -f "$store"
 start_game "$out/game.log"
 for _ in 1 2 3; do click_client 494 406; done   # Coins
 click_client 407 386                            # 243 Ways
-click_client 55 425                             # Bet 1
-sleep 3
+spin_by click_client 55 425                     # Bet 1
 "$grab" "$out/after-spin.png" || fail "no screenshot after the spin"
 exit_by_menu
 [ "$(store_value amountinvested)" = 30 ] || fail "coins not booked ($(store_value amountinvested))"
@@ -58,11 +57,16 @@ won=$(store_value total)
 # One Space press after clicking a picture button is one spin and one bet.
 sed -i 's/^bank=.*/bank=1000/' "$store"
 start_game "$out/game.log"
-click_client 55 425                             # Bet 1 at 3 ways: the bet to repeat
-sleep 2
+spin_by click_client 55 425                     # Bet 1 at 3 ways: the bet to repeat
 click_client 494 406                            # Coins takes the focus
-xdotool key --window "$wid" space
-sleep 3
+spin_by xdotool key --window "$wid" space
+# A second spin from the same press would hold the bet buttons again, and the coin button
+# with them, before the coin that follows could be taken.
+watch_start "$watches/after-space" "$lock_area" "$credit_area"
+click_client 494 406                            # Coins
+watch_until "$(changed 1 2)" "the coin after the Space spin was not taken"
+watch_end
+awk "$(changed 1)" "$watch/signatures" && fail "one Space press spun twice"
 exit_by_menu
 [ "$(store_value games)" = 3 ] || fail "one Space press did not book exactly one spin (games $(store_value games))"
 [ "$(store_value wager)" = 27 ] || fail "one Space press did not book exactly one bet (wager $(store_value wager))"

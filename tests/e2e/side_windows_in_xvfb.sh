@@ -3,31 +3,29 @@
 # the player in Options, switches slots, sets the reel speed and closes with
 # O.K.; opens Pay table and About, takes a picture of each, and closes them by
 # button and by key. Then checks what the store holds.
-# Usage: side_windows_in_xvfb.sh GAME GRAB OUTDIR   (run inside xvfb-run)
+# Usage: side_windows_in_xvfb.sh GAME GRAB SERIES OUTDIR   (run on an X server of its own)
 set -euo pipefail
-game=$1 grab=$2 out=$3
+game=$1 grab=$2 series=$3 out=$4
 source "$(dirname "$0")/game_driver.sh"
 use_home "$out/home"
 rm -rf "$HOME" && mkdir -p "$XDG_CONFIG_HOME" "$out"
 
-"$game" > "$out/game.log" 2>&1 &
-pid=$!
-wid=$(window_named '^Current Player')
+start_game "$out/game.log"
 
 # Options: the name box has the focus once the window is open.
 key_menu alt+o
-options=$(window_named '^Tavin Options$')
+window_named '^Tavin Options$'
+options=$named
 xdotool windowfocus --sync "$options"
 xdotool type --delay 50 ann
-xdotool key Return
-sleep 0.4
+options_name_by xdotool key Return
 "$grab" "$out/options.png" || fail "no screenshot of Options"
-xdotool search --name '^Current Player       ANN$' >/dev/null || fail "the main caption does not name ANN"
-click_in "$options" 20 114    # slot 2
-xdotool search --name '^Current Player       $' >/dev/null || fail "slot 2 did not become current"
-click_in "$options" 20 90     # slot 1 again
-xdotool search --name '^Current Player       ANN$' >/dev/null || fail "slot 1 did not come back"
-click_in "$options" 410 162   # reel speed "3"
+caption_is ANN || fail "the main caption does not name ANN"
+options_slot_by click_in "$options" 20 114    # slot 2
+caption_is '' || fail "slot 2 did not become current"
+options_slot_by click_in "$options" 20 90     # slot 1 again
+caption_is ANN || fail "slot 1 did not come back"
+options_speed_by click_in "$options" 410 162  # reel speed "3"
 "$grab" "$out/options-speed.png" || fail "no screenshot of Options"
 click_in "$options" 456 260   # O.K. Close and save changes
 gone '^Tavin Options$'
@@ -37,26 +35,26 @@ gone '^Tavin Options$'
 
 # Pay table: closed by its button, then by the key that presses the focused button.
 key_menu alt+p
-pays=$(window_named '^PAYTABLE$')
+window_named '^PAYTABLE$'
 "$grab" "$out/paytable.png" || fail "no screenshot of the pay table"
-click_in "$pays" 392 16
+click_in "$named" 392 16
 gone '^PAYTABLE$'
 key_menu alt+p
-pays=$(window_named '^PAYTABLE$')
-xdotool windowfocus --sync "$pays"
+window_named '^PAYTABLE$'
+xdotool windowfocus --sync "$named"
 xdotool key space
 gone '^PAYTABLE$'
 
 # About: closed by Esc, then by Enter.
 key_menu alt+a
-about=$(window_named '^About slot_tavin$')
+window_named '^About slot_tavin$'
 "$grab" "$out/about.png" || fail "no screenshot of About"
-xdotool windowfocus --sync "$about"
+xdotool windowfocus --sync "$named"
 xdotool key Escape
 gone '^About slot_tavin$'
 key_menu alt+a
-about=$(window_named '^About slot_tavin$')
-xdotool windowfocus --sync "$about"
+window_named '^About slot_tavin$'
+xdotool windowfocus --sync "$named"
 xdotool key Return
 gone '^About slot_tavin$'
 
