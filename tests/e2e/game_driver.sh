@@ -183,14 +183,10 @@ watch_end() {
   watch_pid=''
 }
 
-# awk programs over the signatures: area K shows something else than a flat colour; one of
-# areas K... has left its first look; area K has left its first look and come back to it.
+# awk programs over the signatures, for area K: it shows something else than a flat colour;
+# it has left its first look; it has left its first look and come back to it.
 painted() { echo "\$$(($1 + 1)) !~ /^flat-/ { found = 1; exit } END { exit !found }"; }
-changed() {
-  local k test=''
-  for k in "$@"; do test+="${test:+ || }\$$((k + 1)) != first[$k]"; done
-  echo "NR == 1 { for (k = 1; k < NF; ++k) first[k] = \$(k + 1) } $test { found = 1; exit } END { exit !found }"
-}
+changed() { echo "NR == 1 { first = \$$(($1 + 1)) } \$$(($1 + 1)) != first { found = 1; exit } END { exit !found }"; }
 came_back() {
   echo "NR == 1 { first = \$$(($1 + 1)); next } \$$(($1 + 1)) != first { left = 1 }
         left && \$$(($1 + 1)) == first { found = 1; exit } END { exit !found }"

@@ -60,13 +60,8 @@ start_game "$out/game.log"
 spin_by click_client 55 425                     # Bet 1 at 3 ways: the bet to repeat
 click_client 494 406                            # Coins takes the focus
 spin_by xdotool key --window "$wid" space
-# A second spin from the same press would hold the bet buttons again, and the coin button
-# with them, before the coin that follows could be taken.
-watch_start "$watches/after-space" "$lock_area" "$credit_area"
-click_client 494 406                            # Coins
-watch_until "$(changed 1 2)" "the coin after the Space spin was not taken"
-watch_end
-awk "$(changed 1)" "$watch/signatures" && fail "one Space press spun twice"
+# A second spin from the same press would start before Exit is taken, and a close waits
+# for a running spin to end: the store would book it.
 exit_by_menu
 [ "$(store_value games)" = 3 ] || fail "one Space press did not book exactly one spin (games $(store_value games))"
 [ "$(store_value wager)" = 27 ] || fail "one Space press did not book exactly one bet (wager $(store_value wager))"
