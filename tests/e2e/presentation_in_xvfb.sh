@@ -10,9 +10,9 @@ use_home "$out/presentation-home"
 rm -rf "$HOME" "$out"/presentation-*.png && mkdir -p "$XDG_CONFIG_HOME/nivat"
 
 # The win counter on, and credit for many spins at Bet 20. Every win there is 20 cents or
-# more, whose count shows at least twelve amounts, one a tick of 50 ms or more, before the
-# win: steps of a right count show however busy the machine is, and a count that shows
-# the whole win at once never does.
+# more, so its count shows at least twelve amounts before the win, one a tick of 50 ms:
+# more than half a second, which the pictures catch however busy the machine is. A count
+# that shows the whole win at once shows none of them.
 printf '[player1]\nwinroll=1\nreelspeed=1\nbank=1000000\n' > "$store"
 start_game "$out/presentation-game.log"
 
