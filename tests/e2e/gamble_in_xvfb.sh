@@ -28,8 +28,7 @@ play_round() {
   gamble_open
   "$grab" "$shots/round$n-open.png"
   pick_red "$shots/round$n"
-  [ "$pick" = won ] && ending=taken || ending=lost
-  if [ "$pick" = won ]; then take_win; fi
+  if [ "$pick" = won ]; then ending=taken; take_win; else ending=lost; fi
   exit_by_menu
 
   local bank invested wager total expected
