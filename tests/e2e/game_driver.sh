@@ -31,7 +31,8 @@ trap stop_all EXIT
 
 # An X server of the script's own, for SCREEN (1024x768x24 unless given). -displayfd lets
 # the server take a display that no other server holds, and -noreset keeps it up when its
-# last client leaves, so that a game started just then still finds it. Sets DISPLAY and xpid.
+# last client leaves, so that a game started just then still finds it; -br makes the root
+# black, so a window not painted yet shows one flat colour. Sets DISPLAY and xpid.
 start_x() {
   local number
   number=$(mktemp)
