@@ -71,9 +71,7 @@ visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -
 wait_for_window() {
   poll "no game window" main_window_shown
   client_origin
-  watch_start "$watches/start" "$lock_area"
-  watch_until "$(painted 1)" "the game window was never painted"
-  watch_end
+  wait_painted "$lock_area"
 }
 main_window_shown() {
   kill -0 "$pid" 2>/dev/null || fail "the game ended before its window showed"
@@ -84,9 +82,7 @@ main_window_shown() {
 # Sets `named` to the visible window whose title matches PATTERN, once it is painted.
 window_named() {
   poll "no window named $1" window_shown "$1"
-  watch_start -w "$named" "$watches/side" "$(window_area "$named")"
-  watch_until "$(painted 1)" "the window $1 was never painted"
-  watch_end
+  wait_painted -w "$named" "$(window_area "$named")"
 }
 window_shown() { named=$(visible_window "$1"); [ -n "$named" ]; }
 
@@ -95,13 +91,9 @@ gone() { poll "the window $1 stayed open" window_hidden "$1"; }
 window_hidden() { [ -z "$(visible_window "$1")" ]; }
 
 # Waits for the game to end and sets `status` to the status it ended with; past the
-# deadline it is killed and the script fails with MESSAGE.
+# deadline the script fails with MESSAGE (and stop_all kills the game).
 wait_for_end() {
-  local deadline=$((SECONDS + patience))
-  until game_ended; do
-    [ "$SECONDS" -lt "$deadline" ] || { kill -9 "$pid"; fail "${1:-the game did not end}"; }
-    sleep 0.1
-  done
+  poll "${1:-the game did not end}" game_ended
   status=0
   wait "$pid" || status=$?
   pid=''
@@ -213,6 +205,15 @@ see_change() {
   watch_end
 }
 
+# Waits until AREA of the main window (or of window ID) is painted.
+wait_painted() {
+  local id=$wid
+  [ "$1" = -w ] && { id=$2; shift 2; }
+  watch_start -w "$id" "$watches/paint" "$1"
+  watch_until "$(painted 1)" "window $id was never painted"
+  watch_end
+}
+
 # Runs ACTION, which changes the credit, and waits until the credit labels show it.
 credit_by() { see_change "$credit_area" "$@"; }
 
@@ -220,12 +221,7 @@ credit_by() { see_change "$credit_area" "$@"; }
 double_up=(540 366 90 80)
 
 # Double Up, and waits until the open gamble holds the bet buttons.
-gamble_open() {
-  watch_start "$watches/gamble" "$lock_area"
-  click_client 585 406
-  watch_until "$(changed 1)" "Double Up did not open the gamble"
-  watch_end
-}
+gamble_open() { see_change "$lock_area" click_client 585 406; }
 
 # RED, and waits until the pick is decided; `pick` is then won or lost. A lost pick paints
 # its banner and dims TAKE WIN at once, then pauses and gives the machine back; a won one
@@ -243,13 +239,8 @@ pick_red() {
   "$grab" "$1-picked.png"
 }
 
-# TAKE WIN, and waits until the machine is given back.
-take_win() {
-  watch_start "$watches/take" "$lock_area"
-  click_client 317 295
-  watch_until "$(changed 1)" "TAKE WIN did not give the machine back"
-  watch_end
-}
+# TAKE WIN, and waits until the bet buttons are given back.
+take_win() { see_change "$lock_area" click_client 317 295; }
 
 # Options, once open. An entered name shows on its slot's caption; a chosen slot ends by
 # writing the current player label, just after the main caption; the reel speed shows in
