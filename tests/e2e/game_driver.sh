@@ -185,33 +185,37 @@ came_back() {
         left && \$$(($1 + 1)) == first { found = 1; exit } END { exit !found }"
 }
 
-# Runs ACTION, which starts a spin, and waits until the spin is over: the bet buttons are
-# held for the whole spin and given back at its very end.
-spin_by() {
-  watch_start "$watches/spin" "$lock_area"
+# Watches AREA of the main window (or of window ID) from before ACTION until the awk TEST
+# over its signatures holds; past the deadline the script fails with MESSAGE.
+watch_while() {
+  local id=$wid
+  [ "$1" = -w ] && { id=$2; shift 2; }
+  local area=$1 test=$2 message=$3
+  shift 3
+  watch_start -w "$id" "$watches/area" "$area"
   "$@"
-  watch_until "$(came_back 1)" "the spin did not end"
+  watch_until "$test" "$message"
   watch_end
 }
 
+# Runs ACTION, which starts a spin, and waits until the spin is over: the bet buttons are
+# held for the whole spin and given back at its very end.
+spin_by() { watch_while "$lock_area" "$(came_back 1)" "the spin did not end" "$@"; }
+
 # Runs ACTION and waits until AREA of the main window (or of window ID) shows its effect.
 see_change() {
-  local id=$wid
-  [ "$1" = -w ] && { id=$2; shift 2; }
-  watch_start -w "$id" "$watches/change" "$1"
+  local window=()
+  [ "$1" = -w ] && { window=(-w "$2"); shift 2; }
+  local area=$1
   shift
-  "$@"
-  watch_until "$(changed 1)" "nothing changed after: $*"
-  watch_end
+  watch_while "${window[@]}" "$area" "$(changed 1)" "nothing changed after: $*" "$@"
 }
 
 # Waits until AREA of the main window (or of window ID) is painted.
 wait_painted() {
-  local id=$wid
-  [ "$1" = -w ] && { id=$2; shift 2; }
-  watch_start -w "$id" "$watches/paint" "$1"
-  watch_until "$(painted 1)" "window $id was never painted"
-  watch_end
+  local window=()
+  [ "$1" = -w ] && { window=(-w "$2"); shift 2; }
+  watch_while "${window[@]}" "$1" "$(painted 1)" "$1 of window ${window[1]:-$wid} was never painted"
 }
 
 # Runs ACTION, which changes the credit, and waits until the credit labels show it.
